@@ -16,8 +16,8 @@ PACKAGES=(
     unrtf
     python3-fonttools python3-pyclipper fontconfig fonts-dejavu-extra
     # A real X display with a window manager for the window-placement tests and the screenshots of
-    # tools/fenster-unter-openbox.sh.
-    xvfb openbox x11-utils
+    # tools/fenster-unter-openbox.sh; xdotool types into the updater program in its test.
+    xvfb openbox x11-utils xdotool
     # pdflatex with KOMA-Script, hyperref and babel ngerman for the compile test of the written LaTeX reports.
     texlive-latex-base texlive-latex-recommended texlive-lang-german
 )

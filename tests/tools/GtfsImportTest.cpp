@@ -1,10 +1,13 @@
 // The GTFS import on the hand-written feed (HandFeed.h): stops with their external ids and coordinates,
 // plans by route, direction, pattern and traffic-day type, cells with the boarding and alighting marks,
-// footnotes for services that miss days of a type, transfer rules and transfer nodes, the calendar.
+// footnotes for services that miss days of a type, transfer rules and transfer nodes, the calendar; stops
+// without departures left out and named.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/system/Fehler.h"
 #include "foundation/zeit/DatumZeit.h"
@@ -503,3 +506,50 @@ TEST(GtfsImportHalt, FahrtUeberDieNachtGeteilt) {
     EXPECT_EQ(w->HStNummer[1], i.Nummer("D"));
     EXPECT_EQ(i.Zellen(*w, 1), (std::vector<int>{810, 820}));
 }
+
+// A stop no trip serves and no transfer names (a depot) is not taken over, and the result names it; a
+// stop named only by a transfer rule is taken over; a station of the feed (location_type 1), which groups
+// stops and never has stop times, is no stop left out.
+TEST(GtfsImportHaltestellen, OhneAbfahrtenNichtUebernommenUndGenannt) {
+    TFeedBauer bauer;
+    bauer.Haltestellen({"A", "DEPOT", "B", "C", "WERKSTATT"})
+        .Fahrt("T", {{"A", "08:00", "08:00"}, {"B", "08:10", "08:10"}})
+        .Umstieg("C", "C", 120);
+    TGtfsHaltestelle station = TFeedBauer::Haltestelle("STATION");
+    station.Art = 1;
+    bauer.Feed.Haltestellen.push_back(station);
+    const ImportierterFeed i(bauer.Feed);
+    EXPECT_EQ(i.ergebnis.Haltestellen, 3);
+    EXPECT_EQ(i.ergebnis.OhneAbfahrten, (std::vector<std::string>{"DEPOT", "WERKSTATT"}));
+    EXPECT_GT(i.Nummer("C"), 0);
+    EXPECT_LE(i.Nummer("DEPOT"), 0);
+}
+
+namespace {
+
+struct TOhneAbfahrtenFall {
+    const char* Name;
+    std::vector<std::string> Ids;
+    const char* Text;
+};
+
+class GtfsOhneAbfahrtenText : public ::testing::TestWithParam<TOhneAbfahrtenFall> {};
+
+}  // namespace
+
+TEST_P(GtfsOhneAbfahrtenText, NenntAnzahlGrundUndDieErstenIds) {
+    EXPECT_EQ(OhneAbfahrtenText(GetParam().Ids), GetParam().Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, GtfsOhneAbfahrtenText,
+    ::testing::Values(TOhneAbfahrtenFall{"Keine", {}, ""},
+                      TOhneAbfahrtenFall{
+                          "Eine", {"DEPOT"}, "1 Haltestelle ohne Abfahrten nicht übernommen: DEPOT"},
+                      TOhneAbfahrtenFall{"Fuenf",
+                                         {"a", "b", "c", "d", "e"},
+                                         "5 Haltestellen ohne Abfahrten nicht übernommen: a, b, c, d, e"},
+                      TOhneAbfahrtenFall{"Sieben",
+                                         {"a", "b", "c", "d", "e", "f", "g"},
+                                         "7 Haltestellen ohne Abfahrten nicht übernommen: a, b, c, d, e, …"}),
+    [](const auto& info) { return std::string(info.param.Name); });

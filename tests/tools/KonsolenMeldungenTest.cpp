@@ -1,13 +1,16 @@
 // The console side of the modal seam that every command-line tool installs: a message box is written to
-// stderr and answered without a window. Its answer never repeats a failed step: where the box's default
-// would be "Wiederholen", it goes on ("Ignorieren") or stops ("Abbrechen"), and a box offering a choice
-// says what it answered.
+// stderr, as plain text without the box's mark-up, and answered without a window. Its answer never repeats
+// a failed step: where the box's default would be "Wiederholen", it goes on ("Ignorieren") or stops
+// ("Abbrechen"), and a box offering a choice says what it answered.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "foundation/druck/MyMessageDlg.h"
+#include "foundation/druck/Sonderzeichentabelle.h"
+#include "foundation/system/Fehler.h"
 #include "foundation/system/ModalSeam.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 
@@ -68,3 +71,74 @@ INSTANTIATE_TEST_SUITE_P(
         TKonsolenFall{"JaNein", Knopf(mbJa) | Knopf(mbNein), mrYes, "Antwort: Ja\n"},
         TKonsolenFall{"NurOK", Knopf(mbOK), mrOk, ""}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+namespace {
+
+struct TMarkupFall {
+    const char* Name;
+    const char* Text;     // the message as the box gets it
+    const char* Ausgabe;  // the line the console shows (plain ASCII, the same in every locale)
+};
+
+void PrintTo(const TMarkupFall& fall, std::ostream* os) {
+    *os << fall.Name;
+}
+
+class KonsolenMarkup : public ::testing::TestWithParam<TMarkupFall> {
+protected:
+    void SetUp() override {
+        FAlt = ModalHandlerSetzen(nullptr);
+        KonsolenMeldungenInstallieren();
+    }
+    void TearDown() override { ModalHandlerSetzen(std::move(FAlt)); }
+
+private:
+    TModalHandler FAlt;
+};
+
+}  // namespace
+
+// The console shows a message as plain text: what the box draws as bold, italic, colour or a line break is
+// no longer there as its code; a symbol reads as the replacement text of the box's symbol table.
+TEST_P(KonsolenMarkup, ZeigtDenTextOhneAuszeichnung) {
+    const TMarkupFall& fall = GetParam();
+    TSpecialCharacters tabelle;
+    auto euro = std::make_unique<TSpecialCharacter>();
+    euro->Number = 244;
+    euro->ReplacementText = "EUR";
+    tabelle.Add(std::move(euro));
+    TMyMessageDlgInfo info;
+    info.SpecialCharacters = &tabelle;
+    ::testing::internal::CaptureStderr();
+    MyMessageDlg(fall.Text, mdWarnung, Knopf(mbOK), 0, &info);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), std::string("Warnung: ") + fall.Ausgabe + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texte, KonsolenMarkup,
+    ::testing::Values(TMarkupFall{"Fett", "Attribut #BBBTELEFONNR#bbb fehlt in Tabelle #BBBPERSONAL#bbb.",
+                                  "Attribut TELEFONNR fehlt in Tabelle PERSONAL."},
+                      TMarkupFall{"StileUndTiefgestellt",
+                                  "#IIIkursiv#iii, #UUUunter#uuu, #SSSdurch#sss, H#SUB2#subO",
+                                  "kursiv, unter, durch, H2O"},
+                      TMarkupFall{"Farben", "#FCLff0000rot#fcl und #BCL00ff00gelb hinterlegt#bcl",
+                                  "rot und gelb hinterlegt"},
+                      TMarkupFall{"Zeilenumbrueche", "Erste Zeile\r\rDritte#LBRVierte\r\nLetzte",
+                                  "Erste Zeile\n\nDritte\nVierte\nLetzte"},
+                      TMarkupFall{"SymbolMitErsatz", "Preis: 2,50 #244", "Preis: 2,50 EUR"},
+                      // What is no code stays as written: a symbol without replacement, a path with digits
+                      // after "\", a "#" before fewer than three digits or other letters.
+                      TMarkupFall{"KeinCode", "#013 in C:\\123\\Daten, Nr. #12, #ABC",
+                                  "#013 in C:\\123\\Daten, Nr. #12, #ABC"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The messages of exceptions, which the program shows in the same box, are plain on the console too.
+TEST(KonsolenLauf, FehlermeldungOhneAuszeichnung) {
+    ::testing::internal::CaptureStderr();
+    const int ergebnis = KonsolenLauf([]() -> int {
+        throw EInOutError("/daten/personal.x10", "Attribut #BBBNAME#bbb fehlt in Tabelle #BBBPERSONAL#bbb.");
+    });
+    EXPECT_EQ(ergebnis, 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Fehler in Datei \"/daten/personal.x10\": Attribut NAME fehlt in Tabelle PERSONAL.\n");
+}

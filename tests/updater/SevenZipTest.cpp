@@ -1,7 +1,8 @@
 // The archive component over libarchive: a 7z archive made by the 7z tool replaces and adds files with their
 // bytes and modes and reports its progress; hostile archives (written with libarchive's 7z writer), a cut
 // archive, a full disk and a rename failing midway leave the program folder byte for byte as it was, with
-// no staging folder left and nothing written outside it.
+// no staging folder left and nothing written outside it, and the component says so; a rename failing
+// midway whose undoing fails too is reported as a changed folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,7 +60,9 @@ protected:
         sz.OnMessage = [this](int f, const std::string& t, const std::string& d) {
             meldungen.push_back({f, t, d});
         };
-        return sz.Extract();
+        const int n = sz.Extract();
+        ordnerUnveraendert = sz.OrdnerUnveraendert;
+        return n;
     }
 
     // The program folder is exactly as before, and nothing else in the temporary folder changed.
@@ -75,6 +78,8 @@ protected:
             EXPECT_TRUE(name == "programm" || name == "quelle" || name == "Update.7z") << name;
         }
         EXPECT_TRUE(Bereitstellungsreste(Programm()).empty());
+        // And the component says so.
+        EXPECT_TRUE(ordnerUnveraendert);
     }
 
     // The source of a regular update: the main program changed, a data file changed, a new file in a new
@@ -98,6 +103,7 @@ protected:
     std::vector<TFortschritt> fortschritt;
     std::vector<std::string> dateien;
     std::vector<TMeldung> meldungen;
+    bool ordnerUnveraendert = true;
 };
 
 TEST_F(SevenZipTest, ArchivDes7zWerkzeugsErsetztUndErgaenzt) {
@@ -114,6 +120,7 @@ TEST_F(SevenZipTest, ArchivDes7zWerkzeugsErsetztUndErgaenzt) {
     EXPECT_EQ(Lesen(Programm() / "bleibt.txt"), "unverändert\n");
     EXPECT_EQ(Modus(Programm() / "bleibt.txt"), 0600u);
     EXPECT_TRUE(Bereitstellungsreste(Programm()).empty());
+    EXPECT_FALSE(ordnerUnveraendert);
 
     // The total first, then positions rising to it; every file announced.
     const std::int64_t summe = 19 + 11 + 200000 + 10;
@@ -216,6 +223,25 @@ TEST_F(SevenZipTest, MisslungenesUmbenennenStelltAllesWiederHer) {
     EXPECT_EQ(meldungen[0].Text.rfind("Die Datei kann nicht ersetzt werden: ", 0), 0u);
     EXPECT_EQ(meldungen[1].Text, "Die bisherigen Dateien wurden wiederhergestellt");
     Unveraendert();
+}
+
+// A failed move whose undoing fails as well: the component says the folder is no longer as it was.
+TEST_F(SevenZipTest, MisslungenesZuruecksetzenMeldetDenVeraendertenOrdner) {
+    UpdateQuelle();
+    int umbenennungen = 0;
+    int n = 0;
+    {
+        // From the fourth rename on every one fails, those that would put the old files back too.
+        DateiSchrittStoerung stoerung([&](TDateiSchritt schritt, const fs::path&) {
+            return schritt == TDateiSchritt::Umbenennen && ++umbenennungen >= 4 ? EIO : 0;
+        });
+        n = Auspacken(Archiv());
+    }
+    EXPECT_EQ(n, SZ_VERSCHIEBEFEHLER);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[1].Text, "Die bisherigen Dateien konnten nicht alle wiederhergestellt werden");
+    EXPECT_FALSE(ordnerUnveraendert);
+    EXPECT_EQ(ExtractFehlerText(n), "Die Dateien konnten nicht ersetzt werden");
 }
 
 // The message names the entry that could not be put in place as the archive names it, with "/" like the

@@ -321,7 +321,11 @@ void TImport::HaltestellenBilden() {
     FNetz.Region = "GTFS";
     FNetz.Haltestellen.emplace_back();  // the placeholder at position 0
     for (const TGtfsHaltestelle& h : FFeed.Haltestellen) {
-        if (!benutzt.count(h.Id)) continue;
+        if (!benutzt.count(h.Id)) {
+            // A station groups stops and has no stop times of its own; other kinds are never served.
+            if (h.Art == 0) FErgebnis.OhneAbfahrten.push_back(Utf8ZuAnsi(h.Id));
+            continue;
+        }
         if (FNetz.Haltestellen.size() > static_cast<std::size_t>(BeispielMaxHaltestellen))
             throw EQdException("Der Feed hat mehr als " + std::to_string(BeispielMaxHaltestellen) +
                                " Haltestellen mit Fahrten; so viele fasst eine Haltestellenliste nicht.");
@@ -790,6 +794,16 @@ TGtfsImportErgebnis TImport::Ausfuehren() {
 }
 
 }  // namespace
+
+std::string OhneAbfahrtenText(const std::vector<std::string>& ids) {
+    if (ids.empty()) return {};
+    constexpr std::size_t kGenannt = 5;
+    std::string text = Anzahl(static_cast<int>(ids.size()), "Haltestelle", "Haltestellen") +
+                       " ohne Abfahrten nicht übernommen: ";
+    for (std::size_t i = 0; i < ids.size() && i < kGenannt; ++i) text += (i ? ", " : "") + ids[i];
+    if (ids.size() > kGenannt) text += ", …";
+    return text;
+}
 
 TGtfsImportErgebnis GtfsImportieren(const TGtfsFeed& feed, const std::string& zielOrdner) {
     TImport import(feed, zielOrdner);

@@ -3,7 +3,8 @@
 // own writers and the writers the sample generator shares (tools/beispiel/BeispielSystem.h):
 //
 //   stops        every stop a trip serves or a transfer names, numbered in feed order; the GTFS stop_id
-//                is kept as the stop's external id (HStID), coordinates become Gauss-Krüger ones
+//                is kept as the stop's external id (HStID), coordinates become Gauss-Krüger ones; a stop
+//                without either is left out, and the summary names it
 //   lines        one line per route, direction and stop pattern, split where a plan would pass 150 rows
 //                (the next part starts at the stop where the previous one ends) or 750 trips; the line
 //                keeps the route's short name when it has at most four characters and is free, else it
@@ -62,6 +63,9 @@ struct TGtfsImportErgebnis {
     int Verlegt = 0, Geteilt = 0, Unterbrochen = 0;
     int SpaeteHalte = 0, SpaeteHaltestellen = 0;
     std::vector<std::string> Warnungen;  // what the import had to change, one message each
+    // The stops of the feed (location_type 0) that no stop time serves and no transfer names, as a depot
+    // stop: not taken over; their stop_ids (system texts) in feed order.
+    std::vector<std::string> OhneAbfahrten;
     int Knoten = 0;              // stops served by a line
     bool KnotenDateien = false;  // the node files were written
     TDateTime Von = 0, Bis = 0;
@@ -69,6 +73,11 @@ struct TGtfsImportErgebnis {
 
 // The validity label of an imported system.
 inline constexpr const char* GtfsGeltungszeit = "GTFS";
+
+// The line of the import's summary on the stops left out for want of departures: "2 Haltestellen ohne
+// Abfahrten nicht übernommen: X, Y", the first five ids and "…" after them when there are more; empty
+// when there are none.
+std::string OhneAbfahrtenText(const std::vector<std::string>& ids);
 
 // Builds the system in the folder (an operating-system path). EQdException with a German message when the
 // feed does not fit (no service day, a period of more than two years, too many stops or lines).

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
                      " Fahrten, " + std::to_string(e.Fussnoten) + " Fußnoten, " + std::to_string(e.Fusswege) +
                      " Fußwege, " + std::to_string(e.Ausgelassen) + " Fahrten ausgelassen, " +
                      std::to_string(e.UeberLetzteMinute) + " über 31:59 hinaus.");
+        if (!e.OhneAbfahrten.empty()) AusgabeZeile(OhneAbfahrtenText(e.OhneAbfahrten));
         if (!e.KnotenDateien)
             AusgabeZeile("Knotendateien ausgelassen: " + std::to_string(e.Knoten) + " Knoten.");
         if (KonsolenFehlerAnzahl() > 0) {

@@ -1,6 +1,6 @@
 #!/bin/sh
-# The GTFS tools together: the hand-written feed imported loads without a message and checks clean; with
-# seconds in it, the reference reads it on the planner's minutes and goes on after a query naming an
+# The GTFS tools together: the hand-written feed imported loads without a message and checks clean; a
+# depot stop added to it without stop times is left out and named by the summary; with seconds in it, the reference reads it on the planner's minutes and goes on after a query naming an
 # unknown stop; with numbers for stop ids, qdtool names its stops by number or id without ambiguity; the
 # sample exported, imported and exported again gives the same trips on the day; the reference router
 # answers a query file on the export and agrees with the planner on the sample's cases; the feed made like
@@ -70,6 +70,18 @@ pruefe export "$ordner/hand-export/transfers.txt" "C,E,2,120"
 if grep -q '^E,C,' "$ordner/hand-export/transfers.txt"; then
     echo "FEHLER: Fußweg E -> C exportiert, den der Planer nicht geht"; fehler=1
 fi
+
+# The hand-written feed with a depot stop that no trip serves: left out, and the summary says so with its
+# id; qdtool does not know it. The feed without it names no such stop.
+if grep -q "ohne Abfahrten" "$ordner/hand.txt"; then echo "FEHLER: Haltestelle ohne Abfahrten erfunden"; cat "$ordner/hand.txt"; fehler=1; fi
+mkdir -p "$ordner/depot"
+cp "$handfeed"/*.txt "$ordner/depot/"
+printf 'Z9,Betriebshof,52.5250000,13.4300000\n' >> "$ordner/depot/stops.txt"
+"$import" "$ordner/depot" "$ordner/depot-system" > "$ordner/depot.txt" 2>&1 || { echo "FEHLER: Import mit Betriebshof"; cat "$ordner/depot.txt"; fehler=1; }
+pruefe depot "$ordner/depot.txt" "5 Haltestellen, 2 Linien,"
+pruefe depot "$ordner/depot.txt" "1 Haltestelle ohne Abfahrten nicht übernommen: Z9"
+"$qdtool" lines-at "$ordner/depot-system" id:Z9 1 0800 > "$ordner/depot-lines.txt" 2>&1 && { echo "FEHLER: lines-at kennt den Betriebshof"; fehler=1; }
+pruefe depot "$ordner/depot-lines.txt" "Haltestelle id:Z9 gibt es nicht."
 
 # The hand-written feed with seconds (U2 reaches D at 08:35:30): the reference reads it on the minutes the
 # import gives the planner (08:36), so both answer alike; a query naming a stop the feed lacks is reported

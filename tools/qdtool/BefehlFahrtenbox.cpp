@@ -62,21 +62,22 @@ int BefehlFahrtenbox(const TBefehlsArgumente& argumente) {
     }
     if (fest.size() != 2) throw EAufrufFehler("Falsche Zahl von Argumenten.");
     // Absolute before the system is loaded, as loading changes the current folder; so are the version data.
-    const std::string datei = PfadZuText(std::filesystem::absolute(DateiPfad(fest[1])));
+    const TDateiArgument datei = DateiArgument(fest[1]);
     TVersionsdaten version;
     if (text) version.LoadFromFile(BackslashAnhaengen(fest[0]) + "Version.txt");
     const TSystemLaden system(fest[0]);
     const THaltestellen& haltestellen = *Haltestellen;
     TFahrten fahrten;
-    if (fahrten.Laden(datei, &haltestellen).empty()) {
+    if (fahrten.Laden(datei.Pfad, &haltestellen).empty()) {
         // A refused file has been reported by its message box; one that cannot be opened says nothing.
-        if (!std::filesystem::exists(DateiPfad(datei))) FehlerZeile("Die Datei " + datei + " gibt es nicht.");
+        if (!std::filesystem::exists(DateiPfad(datei.Pfad)))
+            FehlerZeile("Die Datei " + datei.Gegeben + " gibt es nicht.");
         return 1;
     }
     if (text) GrundEinstellungen->TarifPeriode = version.DefTarifPeriode;
     // Without a window: no events to pump.
     const TPumpFunktion altePumpe = EreignisPumpeSetzen([] {});
-    AusgabeZeile("Fahrtenbox: " + std::to_string(fahrten.Count()) + " Fahrten in " + datei);
+    AusgabeZeile("Fahrtenbox: " + std::to_string(fahrten.Count()) + " Fahrten in " + datei.Gegeben);
     for (int i = 0; i < fahrten.Count(); ++i) {
         FahrtAusgeben(*fahrten.GetItem(i), i + 1, haltestellen);
         if (text) FahrtTextAusgeben(*fahrten.GetItem(i), i + 1);

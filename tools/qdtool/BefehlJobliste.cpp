@@ -5,12 +5,10 @@
 // to the current folder); without it the save dialog is cancelled. Log lines read "[Erfolg] ...",
 // "[Warnung] ..." and so on.
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "foundation/system/ModalSeam.h"
-#include "foundation/system/Pfade.h"
 #include "foundation/text/FarbProtokoll.h"
 #include "foundation/zeit/Datum.h"
 #include "school_statistics/aufbau/BPVJobListeErstellenDaten.h"
@@ -44,7 +42,7 @@ int BefehlJobliste(const TBefehlsArgumente& argumente) {
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         if (a == "--ziel" && i + 1 < argumente.size())
-            ziel = PfadZuText(std::filesystem::absolute(DateiPfad(argumente[++i])));
+            ziel = DateiArgument(argumente[++i]).Pfad;
         else if (a == "--datum" && i + 1 < argumente.size())
             datum = std::floor(DatumAusText(argumente[++i]));
         else if (a.rfind("--", 0) == 0)

@@ -1,14 +1,12 @@
 // qdtool jobs DIR JOBLISTE [--ergebnisse DATEI]: the job processor of the school-transport statistics on
 // a job list, headless: one line per result (index, start, destination, departure, arrival, travel time,
 // pupils), then the statistics text of all results. With --ergebnisse the results are saved as a job-result
-// file. The job list and the result file are named relative to the current folder.
-#include <filesystem>
+// file. The job list and the result file are named relative to the current folder, and shown as given.
 #include <string>
 #include <vector>
 
 #include "foundation/system/Fehler.h"
 #include "foundation/system/ModalSeam.h"
-#include "foundation/system/Pfade.h"
 #include "planner/grund/PlanerUmgebung.h"
 #include "school_statistics/abarbeitung/BPVJobAbarbeitung.h"
 #include "school_statistics/auftraege/BPVJobErgebnisKennzahlen.h"
@@ -28,19 +26,15 @@ std::string JobZeit(int hhmm) {
     return std::to_string(hhmm / 100) + ":" + (m.size() < 2 ? "0" + m : m);
 }
 
-std::string JobDateiAbsolut(const std::string& datei) {
-    return PfadZuText(std::filesystem::absolute(DateiPfad(datei)));
-}
-
 }  // namespace
 
 int BefehlJobs(const TBefehlsArgumente& argumente) {
     std::vector<std::string> fest;
-    std::string ergebnisDatei;
+    TDateiArgument ergebnisDatei;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         if (a == "--ergebnisse" && i + 1 < argumente.size())
-            ergebnisDatei = JobDateiAbsolut(argumente[++i]);
+            ergebnisDatei = DateiArgument(argumente[++i]);
         else if (a.rfind("--", 0) == 0)
             throw EAufrufFehler("Unbekannte Option " + a + ".");
         else
@@ -48,14 +42,14 @@ int BefehlJobs(const TBefehlsArgumente& argumente) {
     }
     if (fest.size() != 2) throw EAufrufFehler("Falsche Zahl von Argumenten.");
     // Both files before the folder is loaded (loading changes the current folder).
-    const std::string jobDatei = JobDateiAbsolut(fest[1]);
+    const TDateiArgument jobDatei = DateiArgument(fest[1]);
     const TSystemLaden system(fest[0]);
     TBPVJobListe jobs;
     try {
-        jobs.LoadFromFile(jobDatei);
+        jobs.LoadFromFile(jobDatei.Pfad);
     } catch (const EConvertError& e) {
         // A value the list refuses (an impossible number of pupils) names its line; the file goes with it.
-        throw EInOutError(jobDatei, e.Message);
+        throw EInOutError(jobDatei.Gegeben, e.Message);
     }
 
     const TPumpFunktion altePumpe = EreignisPumpeSetzen([] {});
@@ -67,7 +61,7 @@ int BefehlJobs(const TBefehlsArgumente& argumente) {
     abarbeitung.Ausfuehren(jobs, ergebnisse);
     EreignisPumpeSetzen(altePumpe);
 
-    AusgabeZeile("Jobliste " + jobDatei + ": " + std::to_string(jobs.Count()) + " Jobs");
+    AusgabeZeile("Jobliste " + jobDatei.Gegeben + ": " + std::to_string(jobs.Count()) + " Jobs");
     for (int i = 0; i < ergebnisse.Count(); ++i) {
         const TBPVJobErgebnis& e = *ergebnisse.Items(i);
         AusgabeZeile(std::to_string(e.INDEX) + ": " + e.StartName + " (" + std::to_string(e.StartKat) + "/" +
@@ -85,9 +79,9 @@ int BefehlJobs(const TBefehlsArgumente& argumente) {
     for (std::size_t p = 0; (p = text.find('\r')) != std::string::npos;) text.erase(p, 1).insert(p, "\n");
     if (!text.empty() && text.back() == '\n') text.pop_back();
     AusgabeZeile(text);
-    if (!ergebnisDatei.empty()) {
-        ergebnisse.SaveToFile(ergebnisDatei);
-        AusgabeZeile("Ergebnisse: " + ergebnisDatei);
+    if (!ergebnisDatei.Pfad.empty()) {
+        ergebnisse.SaveToFile(ergebnisDatei.Pfad);
+        AusgabeZeile("Ergebnisse: " + ergebnisDatei.Gegeben);
     }
     return 0;
 }

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "foundation/system/ModalSeam.h"
-#include "foundation/system/Pfade.h"
 #include "foundation/text/TextHelfer.h"
 #include "foundation/text/Zahltexte.h"
 #include "foundation/zeit/Datum.h"
@@ -42,7 +41,7 @@ std::string Zeit(int hhmm) { return UhrzeitZuText(hhmm, true, true); }
 
 struct TSuchArgumente {
     std::string Ordner, Von, Nach, Datum, Uhrzeit, Uber;
-    std::string Fahrtenbox;  // absolute: loading the system changes the current folder
+    TDateiArgument Fahrtenbox;
     bool Ankunft = false;
     bool Tarif = false;
     bool MethodeA = true;
@@ -61,7 +60,7 @@ TSuchArgumente ArgumenteLesen(const TBefehlsArgumente& argumente) {
         } else if (arg == "--tarif") {
             a.Tarif = true;
         } else if (arg == "--fbx" && hatWert) {
-            a.Fahrtenbox = PfadZuText(std::filesystem::absolute(DateiPfad(argumente[++i])));
+            a.Fahrtenbox = DateiArgument(argumente[++i]);
         } else if (arg == "--via" && hatWert) {
             a.Uber = argumente[++i];
         } else if (arg == "--methods" && hatWert) {
@@ -225,9 +224,9 @@ int BefehlSuche(const TBefehlsArgumente& argumente) {
         FahrtAusgeben(*fahrten.GetItem(i), i + 1, haltestellen);
         if (a.Tarif) TarifAusgeben(*fahrten.GetItem(i));
     }
-    if (a.Fahrtenbox.empty()) return 0;
+    if (a.Fahrtenbox.Pfad.empty()) return 0;
     // A failed save is reported by its message box (on stderr).
-    if (fahrten.Speichern(a.Fahrtenbox, nullptr).empty()) return 1;
-    AusgabeZeile("Fahrtenbox: " + std::to_string(fahrten.Count()) + " Fahrten in " + a.Fahrtenbox);
+    if (fahrten.Speichern(a.Fahrtenbox.Pfad, nullptr).empty()) return 1;
+    AusgabeZeile("Fahrtenbox: " + std::to_string(fahrten.Count()) + " Fahrten in " + a.Fahrtenbox.Gegeben);
     return 0;
 }

@@ -2,7 +2,8 @@
 // in the loader's order, its name, the file tried, the number of records and the state ("gelesen",
 // "fehlt", "fehlerhaft"); the reader's warnings and errors go to stderr. With --fahrten, then one line per
 // trip: its id, line and variant, start and end time, start and destination text, and the place numbers
-// of its route. Exit code 1 when a table could not be read.
+// of its route. Exit code 1 when a table could not be read; a folder that does not exist is an error of its
+// own.
 #include <string>
 
 #include "foundation/listen/EnhList.h"
@@ -10,6 +11,7 @@
 #include "survey/vdv/QdVDVSystem.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
+#include "tools/qdtool/SystemOrdner.h"
 
 namespace {
 
@@ -30,12 +32,16 @@ int BefehlVDV(const TBefehlsArgumente& argumente) {
     for (const std::string& a : argumente) {
         if (a == "--fahrten")
             mitFahrten = true;
+        else if (a.rfind('-', 0) == 0)
+            throw EAufrufFehler("Unbekannte Option: " + a);
         else if (ordner.empty())
             ordner = a;
         else
             throw EAufrufFehler("Falsche Zahl von Argumenten.");
     }
     if (ordner.empty()) throw EAufrufFehler("Falsche Zahl von Argumenten.");
+    // A folder that is not there is one error, not a missing file for each of the tables.
+    OrdnerMussExistieren(ordner);
 
     TQdVDVSystem system;
     system.Laden(ordner);

@@ -1,6 +1,8 @@
 // Argument readers shared by the subcommands of qdtool.
 #include <cstdlib>
+#include <filesystem>
 
+#include "foundation/system/Pfade.h"
 #include "foundation/text/Zahltexte.h"
 #include "timetable/haltestellen/Haltestellen.h"
 #include "tools/qdtool/QdToolBefehle.h"
@@ -49,4 +51,8 @@ int SicherheitArgument(const std::string& text) {
     if (text.empty() || *ende != '\0' || n < 1 || n > 100)
         throw EAufrufFehler("--sicherheit erwartet eine Zahl von 1 bis 100.");
     return static_cast<int>(n);
+}
+
+TDateiArgument DateiArgument(const std::string& text) {
+    return {text, PfadZuText(std::filesystem::absolute(DateiPfad(text)))};
 }

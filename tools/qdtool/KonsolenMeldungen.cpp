@@ -4,6 +4,7 @@
 #include <bit>
 #include <exception>
 
+#include "foundation/druck/EnhString.h"
 #include "foundation/druck/MyMessageDlg.h"
 #include "foundation/system/Fehler.h"
 #include "foundation/system/KonsolenText.h"
@@ -60,8 +61,8 @@ std::string KnopfText(TMeldungsKnopf knopf) {
 int Antworten(TModalAnfrage& anfrage) {
     if (anfrage.Art != TModalArt::Meldung && anfrage.Art != TModalArt::EinfacheMeldung) return mrCancel;
     if (anfrage.MeldungsArt == mdFehler) ++fehlerAnzahl;
-    // Line breaks of the message box are carriage returns; the console wants newlines.
-    FehlerZeile(std::string(ArtText(anfrage.MeldungsArt)) + ": " + TextErsetzen(anfrage.Text, "\r", "\n"));
+    FehlerZeile(std::string(ArtText(anfrage.MeldungsArt)) + ": " +
+                KonsolenMeldungsText(anfrage.Text, anfrage.Sonderzeichen));
     const int knopf = KonsolenKnopf(anfrage);
     // A box that offers a choice says which button the console took.
     if (std::popcount(static_cast<unsigned>(anfrage.Knoepfe)) > 1 || knopf < 0)
@@ -71,6 +72,12 @@ int Antworten(TModalAnfrage& anfrage) {
 }
 
 }  // namespace
+
+std::string KonsolenMeldungsText(const std::string& text, const TSpecialCharacters* tabelle) {
+    // The line breaks as the box's text block takes them; the console wants newlines.
+    const std::string klar = EnhStringToPlainText(TextErsetzen(text, "#LBR", "\r"), tabelle);
+    return TextErsetzen(TextErsetzen(klar, "\r\n", "\n"), "\r", "\n");
+}
 
 void KonsolenMeldungenInstallieren() {
     fehlerAnzahl = 0;
@@ -93,7 +100,7 @@ int KonsolenLauf(const std::function<int()>& lauf) {
     try {
         return lauf();
     } catch (const EQdException& e) {
-        FehlerZeile(e.Message);
+        FehlerZeile(KonsolenMeldungsText(e.Message));
     } catch (const std::exception& e) {
         FehlerZeile(std::string("Fehler: ") + e.what());
     }

@@ -36,8 +36,9 @@
 // A STOP is named by its number, its external id (HStID, a GTFS feed's stop_id) or its name; "nr:" or
 // "id:" in front takes only the number or only the id, for systems whose ids are numbers as well.
 //
-// Output is UTF-8 on stdout; messages of the readers go to stderr. Errors give a German message on
-// stderr and exit code 1.
+// "qdtool --help" (or -h) prints the usage of every command, "qdtool COMMAND --help" that of the command,
+// on stdout with exit code 0. Output is UTF-8 on stdout; messages of the readers go to stderr, their
+// mark-up taken out. Errors give a German message on stderr and exit code 1.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -123,14 +124,36 @@ std::string Aufruf(const TBefehl& befehl) {
     return "qdtool " + std::string(befehl.Name) + " " + std::string(befehl.Argumente);
 }
 
-void Hilfe() {
-    FehlerZeile("Aufruf: qdtool BEFEHL ARGUMENTE");
-    for (const TBefehl& b : kBefehle) FehlerZeile("  " + Aufruf(b) + "    " + std::string(b.Zweck));
-    FehlerZeile("  qdtool batch DATEI    die Befehle der Datei, einer je Zeile, in einem Aufruf");
-    FehlerZeile(HaltestellenHilfe);
+constexpr std::string_view kStapelAufruf = "qdtool batch DATEI";
+constexpr std::string_view kStapelZweck = "die Befehle der Datei, einer je Zeile, in einem Aufruf";
+
+// The usage of every command: on stdout when asked for, on stderr after a wrong call.
+void Hilfe(void (*zeile)(const std::string&)) {
+    zeile("Aufruf: qdtool BEFEHL ARGUMENTE");
+    for (const TBefehl& b : kBefehle) zeile("  " + Aufruf(b) + "    " + std::string(b.Zweck));
+    zeile("  " + std::string(kStapelAufruf) + "    " + std::string(kStapelZweck));
+    zeile(HaltestellenHilfe);
+}
+
+// "--help" or "-h" asks for the usage.
+bool IstHilfeSchalter(std::string_view argument) {
+    return argument == "--help" || argument == "-h";
+}
+
+// The usage of one command (both forms of search) on stdout; false for an unknown command.
+bool BefehlsHilfe(const std::string& name) {
+    bool bekannt = false;
+    for (const TBefehl& b : kBefehle) {
+        if (b.Name != name) continue;
+        AusgabeZeile("Aufruf: " + Aufruf(b));
+        AusgabeZeile("  " + std::string(b.Zweck));
+        bekannt = true;
+    }
+    return bekannt;
 }
 
 int Ausfuehren(const std::string& name, const TBefehlsArgumente& argumente) {
+    if (std::any_of(argumente.begin(), argumente.end(), IstHilfeSchalter) && BefehlsHilfe(name)) return 0;
     const bool anfrageDatei = std::find(argumente.begin(), argumente.end(), "--queries") != argumente.end();
     for (const TBefehl& befehl : kBefehle) {
         if (befehl.Name != name) continue;
@@ -142,14 +165,14 @@ int Ausfuehren(const std::string& name, const TBefehlsArgumente& argumente) {
             FehlerZeile(e.Message);
             FehlerZeile("Aufruf: " + Aufruf(befehl));
         } catch (const EQdException& e) {
-            FehlerZeile(e.Message);
+            FehlerZeile(KonsolenMeldungsText(e.Message));
         } catch (const std::exception& e) {
             FehlerZeile(std::string("Fehler: ") + e.what());
         }
         return 1;
     }
     FehlerZeile("Unbekannter Befehl: " + name);
-    Hilfe();
+    Hilfe(&FehlerZeile);
     return 1;
 }
 
@@ -159,13 +182,22 @@ int main(int argc, char** argv) {
     KonsolenMeldungenInstallieren();
     if (argc < 2) {
         FehlerZeile("Kein Befehl angegeben.");
-        Hilfe();
+        Hilfe(&FehlerZeile);
         return 1;
     }
     const std::string name = Utf8ZuAnsi(argv[1]);
+    if (IstHilfeSchalter(name)) {
+        Hilfe(&AusgabeZeile);
+        return 0;
+    }
     if (name == "batch") {
+        if (argc == 3 && IstHilfeSchalter(argv[2])) {
+            AusgabeZeile("Aufruf: " + std::string(kStapelAufruf));
+            AusgabeZeile("  " + std::string(kStapelZweck));
+            return 0;
+        }
         if (argc != 3) {
-            FehlerZeile("Aufruf: qdtool batch DATEI");
+            FehlerZeile("Aufruf: " + std::string(kStapelAufruf));
             return 1;
         }
         return StapelAusfuehren(argv[2], &Ausfuehren);

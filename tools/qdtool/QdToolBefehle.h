@@ -100,6 +100,14 @@ inline constexpr const char* HaltestellenHilfe =
     "HALTESTELLE, VON, NACH: Nummer, Kennung (HStID, die stop_id eines GTFS-Feeds) oder Name; wo eine Nummer "
     "zugleich Kennung einer anderen Haltestelle ist, eindeutig mit nr:NUMMER oder id:KENNUNG";
 int UhrzeitArgument(const std::string& text);
+// A file named on the command line: the text as the user gave it, which the output shows, and the file
+// it names as an absolute system text path, which the command reads or writes (loading a system changes
+// the current folder).
+struct TDateiArgument {
+    std::string Gegeben;
+    std::string Pfad;
+};
+TDateiArgument DateiArgument(const std::string& text);
 // One journey in the stable text form of search: "Fahrt n: ab .. an .., Umstiege k", then a line per ride
 // ("  510 (H): 07:05 A -> 07:37 B"); a ride on one trip through the via stop is one line that names the stop
 // it passes there ("07:05 A -> 07:17 V -> 07:37 B", "... -> 09:13 V 09:15 -> ..." when the vehicle waits).

@@ -8,9 +8,10 @@
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "timetable/GlobaleObjekte.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
+#include "tools/qdtool/SystemOrdner.h"
 
 TSystemLaden::TSystemLaden(const std::string& ordner) {
-    if (!VerzeichnisExistiert(ordner)) throw EInOutError(ordner, "Der Ordner existiert nicht.");
+    OrdnerMussExistieren(ordner);
     GlobaleObjekteAnlegen();
     QuoradaEinstellungen->SetDefaults();
     // The folder of a timetable system is its program folder: files named from there (the node files of
@@ -20,9 +21,9 @@ TSystemLaden::TSystemLaden(const std::string& ordner) {
     try {
         TFahrplansystemLader lader(ordner, TLadeOrdner::Aus(*ErweiterteEinstellungen));
         Ergebnis = lader.Laden({}, [this](const std::string& text, TMeldungsArt art) {
-            std::string zeile = text;
+            std::string zeile = KonsolenMeldungsText(text);
             for (char& c : zeile)
-                if (c == '\r') c = ' ';
+                if (c == '\n') c = ' ';
             FehlerZeile((art == mdFehler ? "Fehler: " : "Warnung: ") + zeile);
             Meldungen.push_back(zeile);
             return static_cast<int>(mrIgnore);

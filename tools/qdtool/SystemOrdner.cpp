@@ -6,8 +6,12 @@
 #include "foundation/system/Pfade.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 
-TSystemOrdner SystemOrdner(const std::string& ordner) {
+void OrdnerMussExistieren(const std::string& ordner) {
     if (!VerzeichnisExistiert(ordner)) throw EInOutError(ordner, "Der Ordner existiert nicht.");
+}
+
+TSystemOrdner SystemOrdner(const std::string& ordner) {
+    OrdnerMussExistieren(ordner);
     std::error_code ec;
     const std::filesystem::path voll = std::filesystem::absolute(DateiPfad(ordner), ec);
     TSystemOrdner s;

@@ -12,6 +12,9 @@ struct TSystemOrdner {
     std::string Strassen;  // street folder: *.STR, STTEILE.TXT
 };
 
+// EInOutError naming the folder (a system text path as given) when it does not exist.
+void OrdnerMussExistieren(const std::string& ordner);
+
 // The folders below the given folder (a system text path). EInOutError naming the folder when it does
 // not exist.
 TSystemOrdner SystemOrdner(const std::string& ordner);

@@ -149,6 +149,9 @@ if [ "$(status "$ordner/box_suche")" = 0 ] && [ "$(status "$ordner/box_gelesen")
     [ "$(head -c 5 "$ordner/box.fbx")" = "FBX10" ] || { echo "FEHLER: die Fahrtenbox beginnt nicht mit FBX10"; fehler=1; }
     grep -q "^Fahrt 1:" "$ordner/box_suche_fahrten.txt" || { echo "FEHLER: die Suche fand keine Fahrt"; fehler=1; }
     grep -q "^Fahrtenbox: " "$ordner/box_gelesen.txt" || { echo "FEHLER: keine Zeile Fahrtenbox"; fehler=1; }
+    # The box named as it was given, with "/".
+    grep -q -F "Fahrten in $ordner/box.fbx" "$ordner/box_suche.txt" || { echo "FEHLER: search nennt die Fahrtenbox anders"; grep "^Fahrtenbox" "$ordner/box_suche.txt"; fehler=1; }
+    grep -q -F "Fahrten in $ordner/box.fbx" "$ordner/box_gelesen.txt" || { echo "FEHLER: fbx nennt die Fahrtenbox anders"; grep "^Fahrtenbox" "$ordner/box_gelesen.txt"; fehler=1; }
     cmp -s "$ordner/box_suche_fahrten.txt" "$ordner/box_gelesen_fahrten.txt" || {
         echo "FEHLER: die Fahrtenbox hält andere Fahrten"; diff "$ordner/box_suche_fahrten.txt" "$ordner/box_gelesen_fahrten.txt"; fehler=1; }
 else

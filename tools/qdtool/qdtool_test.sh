@@ -143,6 +143,16 @@ for plan in "12H 1" "12R 2" "12H 3"; do
     befehl_gemeinsam "gross-plan-$(echo $plan | tr ' ' -)" plan "$neben/gross" $plan
 done
 befehl_gemeinsam gross-check check "$neben/gross"
+# A VDV export whose staff table lacks the telephone column: the reader's warning reaches the console as
+# plain text. A folder that is not there, and an option the command does not know, are one error each;
+# asked for its help, the command gives its usage.
+cp -R "$ordner/VDV452" "$neben/vdv-attribut"
+sed 's/; TELEFONNR;/; TELNR;/' "$ordner/VDV452/personal.x10" > "$neben/vdv-attribut/personal.x10"
+befehl vdv-attribut vdv "$neben/vdv-attribut"
+befehl vdv-fehlt vdv "$neben/gibt-es-nicht"
+befehl vdv-option vdv -x
+befehl vdv-hilfe vdv --help
+befehl search-hilfe search -h
 # A job list of the school-transport statistics: to the sample's first school and back, and an unknown stop.
 printf 'STARTKAT;STARTNR;STARTNAME;ZIELKAT;ZIELNR;ZIELNAME;DATUM;ZEITART;SZZEIT1;SZZEIT2;VIEL\r\n1;6;Friedhof;7;1;Gymnasium;11.03.2026;1;750;750;2\r\n7;1;Gymnasium;1;6;Friedhof;11.03.2026;0;1310;1310;2\r\n1;999;Fehlt;7;1;Gymnasium;11.03.2026;1;750;750;3\r\n' > "$ordner/Jobs_test.txt"
 befehl jobs jobs "$ordner" "$ordner/Jobs_test.txt" --ergebnisse "$ordner/Ergebnisse_test.txt"
@@ -162,6 +172,9 @@ pruefe jobs "$ordner/jobs.txt" "3: Fehlt (1/999) -> Gymnasium (7/1): keine Verbi
 pruefe jobs "$ordner/jobs.txt" "Anteil nicht gefundener Schülerfahrten: 43 %"
 pruefe jobs "$ordner/jobs.txt" "Standardabweichung: 0,0 min"
 pruefe jobs "$ordner/Ergebnisse_test.txt" "2;Gymnasium;1;7;Friedhof;6;1;1319;1341;22;2"
+# Both files named as they were given.
+pruefe jobs "$ordner/jobs.txt" "Jobliste $ordner/Jobs_test.txt: 3 Jobs"
+pruefe jobs "$ordner/jobs.txt" "Ergebnisse: $ordner/Ergebnisse_test.txt"
 gescheitert jobs-kaputt || { echo "FEHLER: jobs mit unmöglicher Schülerzahl gelang"; fehler=1; }
 pruefe jobs-kaputt "$ordner/jobs-kaputt.txt" "Jobs_kaputt.txt\": Zeile 3: Die Anzahl der Schüler (VIEL) 100001 ist unmöglich groß; ein Job steht für höchstens 100000 Schüler einer Schule."
 
@@ -446,6 +459,34 @@ if "$qdtool" help-me > /dev/null 2> "$ordner/unbekannt.err"; then
     echo "FEHLER: unbekannter Befehl ohne Fehler"; fehler=1
 fi
 pruefe unbekannt "$ordner/unbekannt.err" "Unbekannter Befehl: help-me"
+# Asked for help, qdtool gives the usage of every command on stdout and ends with 0; so does batch.
+for schalter in --help -h; do
+    "$qdtool" "$schalter" > "$ordner/hilfe$schalter.txt" 2> "$ordner/hilfe$schalter.err" || { echo "FEHLER: qdtool $schalter endet mit $?"; fehler=1; }
+    pruefe "hilfe $schalter" "$ordner/hilfe$schalter.txt" "Aufruf: qdtool BEFEHL ARGUMENTE"
+    pruefe "hilfe $schalter" "$ordner/hilfe$schalter.txt" "  qdtool vdv VERZEICHNIS [--fahrten]    "
+    [ -s "$ordner/hilfe$schalter.err" ] && { echo "FEHLER: qdtool $schalter schreibt auf stderr"; cat "$ordner/hilfe$schalter.err"; fehler=1; }
+done
+"$qdtool" batch --help > "$ordner/hilfe-batch.txt" 2>&1 || { echo "FEHLER: qdtool batch --help"; cat "$ordner/hilfe-batch.txt"; fehler=1; }
+pruefe hilfe-batch "$ordner/hilfe-batch.txt" "Aufruf: qdtool batch DATEI"
+
+# The reader's warning without the box's mark-up.
+ok vdv-attribut || { echo "FEHLER: vdv ohne Telefonspalte"; cat "$ordner/vdv-attribut.err"; fehler=1; }
+pruefe vdv-attribut "$ordner/vdv-attribut.err" "Warnung: Attribut TELEFONNR fehlt in Tabelle PERSONAL."
+if grep -q -E '#(BBB|bbb)' "$ordner/vdv-attribut.err"; then echo "FEHLER: Auszeichnung auf der Konsole"; cat "$ordner/vdv-attribut.err"; fehler=1; fi
+# A missing folder: one error naming it, no missing file per table.
+gescheitert vdv-fehlt || { echo "FEHLER: vdv auf einem fehlenden Ordner gelang"; fehler=1; }
+[ "$(wc -l < "$ordner/vdv-fehlt.err")" = 1 ] || { echo "FEHLER: vdv auf einem fehlenden Ordner meldet mehr als einen Fehler"; head -5 "$ordner/vdv-fehlt.err"; fehler=1; }
+pruefe vdv-fehlt "$ordner/vdv-fehlt.err" "Fehler in Datei \"$neben/gibt-es-nicht\": Der Ordner existiert nicht."
+gescheitert vdv-option || { echo "FEHLER: vdv -x gelang"; fehler=1; }
+pruefe vdv-option "$ordner/vdv-option.err" "Unbekannte Option: -x"
+if grep -q "nicht gefunden" "$ordner/vdv-option.err"; then echo "FEHLER: vdv -x sucht Dateien"; cat "$ordner/vdv-option.err"; fehler=1; fi
+ok vdv-hilfe || { echo "FEHLER: vdv --help"; cat "$ordner/vdv-hilfe.err"; fehler=1; }
+pruefe vdv-hilfe "$ordner/vdv-hilfe.txt" "Aufruf: qdtool vdv VERZEICHNIS [--fahrten]"
+if grep -q "nicht gefunden" "$ordner/vdv-hilfe.err"; then echo "FEHLER: vdv --help sucht Dateien"; cat "$ordner/vdv-hilfe.err"; fehler=1; fi
+# Both forms of search.
+ok search-hilfe || { echo "FEHLER: search -h"; cat "$ordner/search-hilfe.err"; fehler=1; }
+pruefe search-hilfe "$ordner/search-hilfe.txt" "Aufruf: qdtool search VERZEICHNIS VON NACH T.M.JJJJ HHMM"
+pruefe search-hilfe "$ordner/search-hilfe.txt" "Aufruf: qdtool search VERZEICHNIS --queries DATEI T.M.JJJJ"
 
 # The same call gives the same files.
 for datei in Version.txt LISTEN/HALT_1.LST LISTEN/LINIEN.LST DATA/KALENDER.TXT DATA/HStKoor.dat PLAENE/ALLE-LFP.GFP PLAENE/ALLE-LFP.IND \

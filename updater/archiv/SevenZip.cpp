@@ -141,7 +141,27 @@ int AllesSchreiben(int fd, const char* daten, std::size_t laenge) {
     return 0;
 }
 
+const char* const ArchivBeschaedigt = "Das Archiv ist beschädigt";
+const char* const ArchivNichtGeoeffnet = "Das Archiv kann nicht geöffnet werden";
+
 }  // namespace
+
+std::string ExtractFehlerText(int ergebnis) {
+    switch (ergebnis) {
+        case SZ_NICHT_GEOEFFNET:
+            return ArchivNichtGeoeffnet;
+        case SZ_BESCHAEDIGT:
+            return ArchivBeschaedigt;
+        case SZ_ABGELEHNT:
+            return "Das Archiv enthält abgelehnte Einträge";
+        case SZ_SCHREIBFEHLER:
+            return "Die Dateien konnten nicht entpackt werden";
+        case SZ_VERSCHIEBEFEHLER:
+            return "Die Dateien konnten nicht ersetzt werden";
+        default:
+            return "Fehler " + std::to_string(ergebnis);
+    }
+}
 
 void TSevenZip::Melden(int fehler, const std::string& meldung, const std::string& datei) const {
     if (OnMessage) OnMessage(fehler, meldung, datei);
@@ -149,6 +169,7 @@ void TSevenZip::Melden(int fehler, const std::string& meldung, const std::string
 
 int TSevenZip::Extract() {
     const TUtf8Zeichensatz utf8;
+    OrdnerUnveraendert = true;
     const fs::path archivPfad = DateiPfad(SZFileName);
     const fs::path ziel = DateiPfad(ExtrBaseDir);
 
@@ -159,7 +180,7 @@ int TSevenZip::Extract() {
     {
         TArchivLeser a = SzOeffnen(archivPfad);
         if (!a) {
-            Melden(SZ_NICHT_GEOEFFNET, "Das Archiv kann nicht geöffnet werden", SZFileName);
+            Melden(SZ_NICHT_GEOEFFNET, ArchivNichtGeoeffnet, SZFileName);
             return SZ_NICHT_GEOEFFNET;
         }
         archive_entry* e = nullptr;
@@ -178,7 +199,7 @@ int TSevenZip::Extract() {
             gesamt += eintraege.back().Groesse;
         }
         if (r != ARCHIVE_EOF) {
-            Melden(SZ_BESCHAEDIGT, "Das Archiv ist beschädigt", SZFileName);
+            Melden(SZ_BESCHAEDIGT, ArchivBeschaedigt, SZFileName);
             return SZ_BESCHAEDIGT;
         }
     }
@@ -216,7 +237,7 @@ int TSevenZip::Extract() {
     // Second pass: every entry into the staging folder.
     TArchivLeser a = SzOeffnen(archivPfad);
     if (!a) {
-        Melden(SZ_NICHT_GEOEFFNET, "Das Archiv kann nicht geöffnet werden", SZFileName);
+        Melden(SZ_NICHT_GEOEFFNET, ArchivNichtGeoeffnet, SZFileName);
         return SZ_NICHT_GEOEFFNET;
     }
     std::vector<char> puffer(1 << 16);
@@ -224,7 +245,7 @@ int TSevenZip::Extract() {
     for (const TSzEintrag& z : eintraege) {
         archive_entry* e = nullptr;
         if (!SzKopfGelesen(archive_read_next_header(a.get(), &e)) || SzName(e) != z.NameUtf8) {
-            Melden(SZ_BESCHAEDIGT, "Das Archiv ist beschädigt", z.Anzeige);
+            Melden(SZ_BESCHAEDIGT, ArchivBeschaedigt, z.Anzeige);
             return SZ_BESCHAEDIGT;
         }
         const fs::path neu = bereit->NeuPfad(z.Teile);
@@ -267,7 +288,7 @@ int TSevenZip::Extract() {
         while (fehler == 0) {
             const la_ssize_t n = archive_read_data(a.get(), puffer.data(), puffer.size());
             if (n < 0) {
-                Melden(SZ_BESCHAEDIGT, "Das Archiv ist beschädigt", z.Anzeige);
+                Melden(SZ_BESCHAEDIGT, ArchivBeschaedigt, z.Anzeige);
                 return SZ_BESCHAEDIGT;
             }
             if (n == 0) break;
@@ -295,7 +316,9 @@ int TSevenZip::Extract() {
                wiederhergestellt ? "Die bisherigen Dateien wurden wiederhergestellt"
                                  : "Die bisherigen Dateien konnten nicht alle wiederhergestellt werden",
                ExtrBaseDir);
+        OrdnerUnveraendert = wiederhergestellt;
         return SZ_VERSCHIEBEFEHLER;
     }
+    OrdnerUnveraendert = false;
     return SZ_ERFOLG;
 }

@@ -22,6 +22,10 @@ constexpr int SZ_ABGELEHNT = 2;         // an entry was refused
 constexpr int SZ_SCHREIBFEHLER = 3;     // unpacking into the staging folder failed (full disk, no access)
 constexpr int SZ_VERSCHIEBEFEHLER = 4;  // moving into place failed; what was moved is put back
 
+// Why a run failed, by its result, as one German sentence without its full stop
+// ("Das Archiv ist beschädigt").
+std::string ExtractFehlerText(int ergebnis);
+
 class TSevenZip {
 public:
     std::string SZFileName;   // the archive (a system text path)
@@ -42,6 +46,9 @@ public:
 
     // Unpacks the whole archive into ExtrBaseDir; SZ_ERFOLG or one of the failure results above.
     int Extract();
+    // After Extract: whether the folder is as it was before the run. False after a successful run, and
+    // after a failed move whose files could not all be put back; true after every other failure.
+    bool OrdnerUnveraendert = true;
 
 private:
     void Melden(int fehler, const std::string& meldung, const std::string& datei) const;

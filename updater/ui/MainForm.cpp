@@ -248,6 +248,8 @@ void TMainForm::Zeile(const std::string& text) {
 void TMainForm::ActionAktualisierenExecute() {
     if (FLaeuft || !ActionAktualisieren->isEnabled()) return;
     UpdateErfolgreich = false;
+    // Until this run has succeeded the program ends as after a failed update.
+    FBeendigungsstatus = 1;
     if (ZielordnerGesperrt(FZiel, GesperrterZielordnerLesen())) {
         MyMessageDlg(ZielordnerGesperrtText(QStringZuAnsi(EditZiel->text())), mdFehler, Knopf(mbOK), 0);
         return;
@@ -278,10 +280,21 @@ void TMainForm::ActionAktualisierenExecute() {
 
     Zeile("Result = " + std::to_string(n));
     if (n != 0) {
+        // What failed and why, and what became of the installed program.
+        Zeile("Das Update ist fehlgeschlagen: " + ExtractFehlerText(n) + ".");
+        if (SevenZip1->OrdnerUnveraendert) {
+            Zeile("Das installierte Programm ist unverändert.");
+            ProgressBarGesamt->setValue(0);
+        } else {
+            Zeile("Das installierte Programm ist nicht mehr vollständig.");
+        }
+        LabelProzent->setText(AnsiZuQString("fehlgeschlagen"));
         DetailsAnzeigen(true);
     } else {
+        Zeile("Das Update wurde eingespielt: " + PfadFuerAnzeige(FQuelle));
         LabelProzent->setText(AnsiZuQString("fertig"));
         UpdateErfolgreich = true;
+        FBeendigungsstatus = 0;
         ButtonBeenden->setFocus();
     }
     if (FSchliessenWartet) {

@@ -1,8 +1,9 @@
 #pragma once
 // TMainForm "Quorada-Updater": shows the archive and the target folder it was given, checks the target,
-// unpacks the archive over it through TSevenZip with progress and messages, and when the user ends it after
-// a successful run starts the main program again. While a run goes on, the commands that would start a
-// second one or end the program are off and the close box waits for the run's end.
+// unpacks the archive over it through TSevenZip with progress and messages, then says what became of the
+// run (the archive applied, or why it failed and whether the installed program is unchanged), and when the
+// user ends it after a successful run starts the main program again. While a run goes on, the commands
+// that would start a second one or end the program are off and the close box waits for the run's end.
 #include <QtWidgets/QWidget>
 #include <cstdint>
 #include <functional>
@@ -48,6 +49,9 @@ public:
     int HoeheMitDetails = 0;
     int HoeheOhneDetails = 0;
     bool UpdateLaeuft() const { return FLaeuft; }
+    // The exit status of the program: 0 unless the last update run failed (its target refused or its
+    // archive not unpacked), then 1.
+    int Beendigungsstatus() const { return FBeendigungsstatus; }
     // What ends the program (the application's quit by default).
     std::function<void()> ProgrammBeenden;
 
@@ -93,5 +97,6 @@ private:
     std::int64_t FGesamt = 100;
     std::int64_t FBalkenTeiler = 1;
     bool FLaeuft = false;
+    int FBeendigungsstatus = 0;
     bool FSchliessenWartet = false;
 };

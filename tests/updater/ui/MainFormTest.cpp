@@ -1,7 +1,9 @@
 // The updater window as its user meets it: what it shows for each command line, the checks of the target
-// folder, a successful run with its progress and "fertig", a refused archive with its messages, the commands
-// that stay off while a run goes on, the 64-bit progress, and Beenden starting the new main program through
-// the real shell; screenshots of the ready, done and failed window.
+// folder, a successful run with its progress, "fertig" and the archive applied, a refused or damaged archive
+// with its messages and the plain word that the update failed, why, and what became of the installed
+// program, the exit status each leaves, the commands that stay off while a run goes on, the 64-bit
+// progress, and Beenden starting the new main program through the real shell; screenshots of the ready,
+// done and failed window.
 #include <gtest/gtest.h>
 
 #include <QtCore/QElapsedTimer>
@@ -15,16 +17,21 @@
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
+#include <cerrno>
+#include <ostream>
+#include <string>
 
 #include "foundation/system/ModalSeam.h"
 #include "settings/ablage/MyRegistry.h"
 #include "settings/ablage/UpdaterAufruf.h"
 #include "settings/ablage/Webadressen.h"
 #include "tests/common/Bildschirmfoto.h"
+#include "tests/common/DateiSchrittStoerung.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"
 #include "tests/common/ShellAntworter.h"
 #include "tests/updater/ui/UpdaterFensterTest.h"
+#include "updater/archiv/SevenZip.h"
 #include "updater/aufruf/Zielordner.h"
 
 namespace {
@@ -116,6 +123,8 @@ TEST_F(UpdaterFensterTest, ZielOhneHauptprogrammWirdAbgewiesen) {
     EXPECT_EQ(Memo(*form), "");
     EXPECT_EQ(Baum(Programm()), vorher);
     EXPECT_FALSE(form->UpdateErfolgreich);
+    // The update asked for did not take place: the program ends as after a failed one.
+    EXPECT_EQ(form->Beendigungsstatus(), 1);
 }
 
 TEST_F(UpdaterFensterTest, GesperrterZielordnerDerEinstellungWirdAbgewiesen) {
@@ -159,7 +168,8 @@ TEST_F(UpdaterFensterTest, ErfolgreicherLaufZeigtFertigUndBeendenStartetQuorada)
     EXPECT_TRUE(form->UpdateErfolgreich);
     EXPECT_EQ(Text(form->LabelProzent), "fertig");
     EXPECT_EQ(form->ProgressBarGesamt->value(), form->ProgressBarGesamt->maximum());
-    EXPECT_EQ(Memo(*form), "Result = 0");
+    EXPECT_EQ(Memo(*form), "Result = 0\nDas Update wurde eingespielt: " + PfadFuerAnzeige(ArchivText()));
+    EXPECT_EQ(form->Beendigungsstatus(), 0);
     EXPECT_TRUE(form->ButtonBeenden->hasFocus());
     EXPECT_EQ(Lesen(Programm() / "daten/a.txt"), "neue Daten\n");
     EXPECT_EQ(Lesen(Programm() / "neu/b.bin"), std::string(300000, 'b'));
@@ -174,6 +184,11 @@ TEST_F(UpdaterFensterTest, ErfolgreicherLaufZeigtFertigUndBeendenStartetQuorada)
     EXPECT_EQ(shell.Anfragen[0].Datei, QuoradaProgrammPfad(ProgrammText()));
     EXPECT_EQ(shell.Anfragen[0].Parameter, "");
     EXPECT_EQ(beendet, 1);
+
+    // The messages name the archive applied.
+    QTest::mouseClick(form->BitBtnDetails, Qt::LeftButton);
+    ASSERT_TRUE(form->MemoMeldungen->isVisible());
+    Bildschirmfoto(*form, "UpdaterFertigMeldungen");
 }
 
 TEST_F(UpdaterFensterTest, AbgelehntesArchivZeigtDieMeldungen) {
@@ -189,7 +204,11 @@ TEST_F(UpdaterFensterTest, AbgelehntesArchivZeigtDieMeldungen) {
     EXPECT_EQ(Memo(*form),
               "Eintrag mit \"..\" abgelehnt - ../x\n"
               "Eintrag mit Laufwerksangabe abgelehnt - C:\\x\n"
-              "Result = 2");
+              "Result = 2\n"
+              "Das Update ist fehlgeschlagen: Das Archiv enthält abgelehnte Einträge.\n"
+              "Das installierte Programm ist unverändert.");
+    EXPECT_EQ(Text(form->LabelProzent), "fehlgeschlagen");
+    EXPECT_EQ(form->Beendigungsstatus(), 1);
     EXPECT_TRUE(form->MemoMeldungen->isVisible());
     EXPECT_TRUE(form->ActionDetails->isChecked());
     EXPECT_EQ(form->height(), form->HoeheMitDetails);
@@ -229,6 +248,92 @@ TEST_F(UpdaterFensterTest, MeldungNenntDasArchivWieDasQuellfeld) {
         EXPECT_EQ(Baum(Programm()), vorher);
         if (quelle == anzeige) Bildschirmfoto(*form, "UpdaterArchivBeschaedigt");
     }
+}
+
+// ---- a failed run says so ------------------------------------------------------------------------
+
+// How the update's archive is spoilt, and what the window must say about it after the message lines of the
+// archive component.
+struct TFehlschlagFall {
+    const char* Name;
+    void (*Verderben)(const fs::path& archiv);
+    int Ergebnis;
+    const char* Grund;
+};
+
+// The archive's packed data: the bytes after the signature header of the 7z format (32 bytes).
+void DatenVerfaelschen(const fs::path& archiv) {
+    std::string bytes = Lesen(archiv);
+    for (std::size_t i = 40; i < 200 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(~bytes[i]);
+    DateiAnlegen(archiv.parent_path(), archiv.filename().string(), bytes);
+}
+
+void PrintTo(const TFehlschlagFall& fall, std::ostream* os) {
+    *os << fall.Name;
+}
+
+class UpdaterFehlschlag : public UpdaterFensterTest, public ::testing::WithParamInterface<TFehlschlagFall> {};
+
+TEST_P(UpdaterFehlschlag, SagtWarumUndDassDasProgrammUnveraendertIst) {
+    const TFehlschlagFall& fall = GetParam();
+    fall.Verderben(Archiv());
+    const auto vorher = Baum(Programm());
+    auto form = Fenster();
+    form->show();
+    QTest::mouseClick(form->ButtonAktualisieren, Qt::LeftButton);
+    EXPECT_FALSE(form->UpdateErfolgreich);
+    const std::string memo = Memo(*form);
+    // The component's lines, then the result and what it means.
+    EXPECT_EQ(memo.substr(memo.find("Result = ")), "Result = " + std::to_string(fall.Ergebnis) +
+                                                       "\nDas Update ist fehlgeschlagen: " + fall.Grund +
+                                                       ".\nDas installierte Programm ist unverändert.")
+        << memo;
+    EXPECT_EQ(memo.rfind(std::string(fall.Grund) + " - ", 0), 0u) << memo;
+    EXPECT_TRUE(form->MemoMeldungen->isVisible());
+    EXPECT_EQ(Text(form->LabelProzent), "fehlgeschlagen");
+    EXPECT_EQ(form->ProgressBarGesamt->value(), 0);
+    EXPECT_EQ(form->Beendigungsstatus(), 1);
+    // The installed program is indeed as it was.
+    EXPECT_EQ(Baum(Programm()), vorher);
+    EXPECT_TRUE(Bereitstellungsreste(Programm()).empty());
+    NichtsAbgeschnitten(form.get(), fall.Name);
+    Bildschirmfoto(*form, std::string("UpdaterFehlgeschlagen") + fall.Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archive, UpdaterFehlschlag,
+    ::testing::Values(
+        // Cut short in the download: its table of contents is gone.
+        TFehlschlagFall{"Abgeschnitten", [](const fs::path& a) { fs::resize_file(a, 100); }, SZ_BESCHAEDIGT,
+                        "Das Archiv ist beschädigt"},
+        // Its packed data spoilt: found while unpacking, after files were written into the staging folder.
+        TFehlschlagFall{"DatenVerfaelscht", &DatenVerfaelschen, SZ_BESCHAEDIGT, "Das Archiv ist beschädigt"},
+        TFehlschlagFall{"Fehlt", [](const fs::path& a) { fs::remove(a); }, SZ_NICHT_GEOEFFNET,
+                        "Das Archiv kann nicht geöffnet werden"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A move into place that fails and cannot be undone: the window does not claim the program unchanged.
+TEST_F(UpdaterFensterTest, NichtWiederhergestelltesProgrammHeisstNichtUnveraendert) {
+    auto form = Fenster();
+    int umbenennungen = 0;
+    {
+        // The first file is set aside and the new one moved in; the third rename and every one after it,
+        // those putting the old files back included, fail.
+        DateiSchrittStoerung stoerung([&](TDateiSchritt schritt, const fs::path&) {
+            return schritt == TDateiSchritt::Umbenennen && ++umbenennungen >= 3 ? EIO : 0;
+        });
+        form->ActionAktualisieren->trigger();
+    }
+    const std::string memo = Memo(*form);
+    EXPECT_NE(memo.find("Die bisherigen Dateien konnten nicht alle wiederhergestellt werden"),
+              std::string::npos)
+        << memo;
+    EXPECT_EQ(memo.substr(memo.find("Result = ")),
+              "Result = 4\nDas Update ist fehlgeschlagen: Die Dateien konnten nicht ersetzt werden.\n"
+              "Das installierte Programm ist nicht mehr vollständig.")
+        << memo;
+    EXPECT_EQ(memo.find("unverändert"), std::string::npos);
+    EXPECT_EQ(form->Beendigungsstatus(), 1);
 }
 
 TEST_F(UpdaterFensterTest, DetailsKnopfZeigtUndVerstecktDieMeldungen) {
@@ -279,7 +384,7 @@ TEST_F(UpdaterFensterTest, WaehrendDesLaufsNichtsDoppeltUndSchliessenWartet) {
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(shell.Anfragen.empty());
     EXPECT_EQ(beendet, 0);
-    EXPECT_EQ(Memo(*form), "Result = 0");
+    EXPECT_EQ(Memo(*form), "Result = 0\nDas Update wurde eingespielt: " + PfadFuerAnzeige(ArchivText()));
 }
 
 TEST_F(UpdaterFensterTest, FortschrittIn64Bit) {
@@ -312,9 +417,11 @@ TEST_F(UpdaterFensterTest, ZweiterLaufNachFehlschlagBeginntMitDenPruefungen) {
         form->ActionAktualisieren->trigger();
         EXPECT_EQ(antwort.Anfragen.size(), 1u);
     }
+    EXPECT_EQ(form->Beendigungsstatus(), 1);
     fs::rename(temp.Pfad() / "weg", Programm() / "quorada");
     form->ActionAktualisieren->trigger();
     EXPECT_TRUE(form->UpdateErfolgreich);
+    EXPECT_EQ(form->Beendigungsstatus(), 0);
     // Beenden when the main program has gone meanwhile: the message, then the end.
     fs::remove(Programm() / "quorada");
     ModalAntworter antwort(mrOk);
