@@ -513,9 +513,10 @@ void TAbAnPlanForm::DruckHinweiseAktualisieren() {
 
 void TAbAnPlanForm::Drucken(int modus, bool vomKnopf) {
     if (!FPlan) return;
-    // A file chosen in the print dialog serves this print only.
+    // A file chosen in the print dialog serves this print only. The tool button prints without asking, but
+    // without a printer through the print dialog as well.
     const TDruckzielWahren ziel(EnhPrinter());
-    if (!vomKnopf && !DruckdialogFuerAuftrag(EnhPrinter(), FPlan->DruckTitel(modus))) return;
+    if (!DruckdialogFuerAuftrag(EnhPrinter(), FPlan->DruckTitel(modus), !vomKnopf)) return;
     AbAnPlanAufDruckerDrucken(*FPlan, modus);
     DruckHinweiseAktualisieren();
 }

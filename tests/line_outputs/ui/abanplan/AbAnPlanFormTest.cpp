@@ -46,6 +46,7 @@
 #include "settings/programm/GrundEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/OhneDrucker.h"
 #include "tests/common/PdfDruck.h"
 #include "tests/common/PdfWerkzeuge.h"
 #include "tests/line_outputs/ui/DruckdateiImDialog.h"
@@ -376,6 +377,49 @@ TEST_F(AbAnPlanFormTest, DruckDurchDenDialogZeigtLinienInDenSymbolschriften) {
         EXPECT_TRUE(std::regex_search(text, std::regex(fall.Kopf))) << text.substr(0, 600);
         for (const char* linie : fall.Linien) EXPECT_NE(text.find(linie), std::string::npos) << linie;
         EXPECT_FALSE(PdfSeiteAlsBild(pdf, std::string("AbAnPlan_Druckdialog_") + fall.Datei, 70).isNull());
+    }
+    AbAnSchliessen(f);
+}
+
+// On a machine without a printer the tool buttons "Ab drucken" and "An drucken", which print without asking,
+// lead through the print dialog, which proposes the plan's title: cancelled, nothing is printed and nothing
+// said; answered with a PDF file, the plan is printed into it.
+TEST_F(AbAnPlanFormTest, KnoepfeDruckenOhneDruckerUeberDenDruckdialog) {
+    TAbAnPlanForm* f = Oeffnen();
+    if (!DruckerOhneDateiUndOhneDrucker()) GTEST_SKIP() << "auf diesem Rechner ist ein Drucker installiert";
+    f->DruckHinweiseAktualisieren();
+    struct TKnopfDruck {
+        QToolButton* Knopf;
+        const char* Titel;  // the job's title, which the dialog proposes as the file's name
+        const char* Text;   // the plan's heading in the file
+    };
+    const std::string stelle = std::to_string(marktplatz) + "_Rabenwald_Marktplatz";
+    const std::string abTitel = "Abfahrtplan_" + stelle, anTitel = "Ankunftplan_" + stelle;
+    const TKnopfDruck faelle[] = {
+        {f->SpeedButtonAbfahrtplanDrucken, abTitel.c_str(), "Abfahrt Rabenwald Marktplatz"},
+        {f->SpeedButtonAnkunftplanDrucken, anTitel.c_str(), "Ankunft Rabenwald Marktplatz"},
+    };
+    QTemporaryDir ordner;
+    for (const TKnopfDruck& fall : faelle) {
+        SCOPED_TRACE(fall.Titel);
+        EXPECT_NE(AbAnText(fall.Knopf->toolTip()).find("kein Drucker installiert"), std::string::npos);
+        const QString pdf = ordner.filePath(QString::fromLatin1(fall.Titel) + QStringLiteral(".pdf"));
+        std::string titel;
+        {
+            ModalAntworter abbrechen([&](TModalAnfrage& a) {
+                if (a.Art == TModalArt::Drucken) titel = AbAnText(static_cast<QPrinter*>(a.Daten)->docName());
+                return static_cast<int>(mrCancel);
+            });
+            QTest::mouseClick(fall.Knopf, Qt::LeftButton);
+            ASSERT_EQ(abbrechen.Anfragen.size(), 1u);
+            EXPECT_EQ(abbrechen.Anfragen[0].Art, TModalArt::Drucken);
+        }
+        EXPECT_EQ(titel, fall.Titel);
+        EXPECT_FALSE(EnhPrinter().Printing());
+        ASSERT_TRUE(DurchDenDruckdialogInDatei([&] { QTest::mouseClick(fall.Knopf, Qt::LeftButton); }, pdf));
+        const std::string text = AusfuehrenAnsi(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        EXPECT_NE(text.find(fall.Text), std::string::npos) << text.substr(0, 300);
+        EXPECT_TRUE(EnhPrinter().Printer->outputFileName().isEmpty()) << "the file serves this print only";
     }
     AbAnSchliessen(f);
 }
