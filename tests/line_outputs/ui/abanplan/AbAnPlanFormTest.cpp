@@ -91,17 +91,17 @@ protected:
         WartenSetzen(altesWarten);
     }
 
-    std::unique_ptr<TAbAnPlan> Bauen() {
+    std::unique_ptr<TAbAnPlan> Bauen(std::int32_t hst = 0) {
         TAbAnPlanDaten d;
-        d.HSt = marktplatz;
+        d.HSt = hst > 0 ? hst : marktplatz;
         d.VTage.Add(1);
         auto plan = std::make_unique<TAbAnPlan>();
         plan->Erstellen(d, d.VTage);
         return plan;
     }
 
-    TAbAnPlanForm* Oeffnen() {
-        TAbAnPlanForm* f = AbAnPlanFormZeigen(Bauen());
+    TAbAnPlanForm* Oeffnen(std::int32_t hst = 0) {
+        TAbAnPlanForm* f = AbAnPlanFormZeigen(Bauen(hst));
         f->resize(f->width(), 520);
         QApplication::processEvents();
         return f;
@@ -423,6 +423,89 @@ TEST_F(AbAnPlanFormTest, KnoepfeDruckenOhneDruckerUeberDenDruckdialog) {
     }
     AbAnSchliessen(f);
 }
+
+// ---- the column "Hinweise" ----
+
+struct THinweisFall {
+    const char* Name;
+    const char* Haltestelle;
+    bool Farbig;
+    bool MitFussnoten;  // the plan has rows with footnotes
+};
+
+void PrintTo(const THinweisFall& fall, std::ostream* os) {
+    *os << fall.Name;
+}
+
+class AbAnPlanHinweisSpalte : public AbAnPlanFormTest, public testing::WithParamInterface<THinweisFall> {};
+
+// The hints of a row stand on the row's colour (that of its departure side), with colour mode on and off:
+// no cell of the column is a black block, and each footnote number is drawn in a colour that reads on it.
+TEST_P(AbAnPlanHinweisSpalte, AufDerFarbeDerZeileLesbar) {
+    const THinweisFall& fall = GetParam();
+    EditorEinstellungen->AbAnPlanAnsichtFarbig = fall.Farbig;
+    uhr = AbAnAm(5, 0);
+    const std::int32_t hst = Haltestellen->NummerVonNameOhneSteuerzeichen(fall.Haltestelle);
+    ASSERT_GT(hst, 0) << fall.Haltestelle;
+    TAbAnPlanForm* f = Oeffnen(hst);
+    const TAbAnPlan& plan = *f->Plan();
+    ASSERT_GT(plan.Count(), 10);
+    ASSERT_EQ(f->Farbig(), fall.Farbig);
+    f->DrawGridPlan->SetTopRow(1);
+    QApplication::processEvents();
+    const QImage bild = Bildschirmfoto(f, std::string("AbAnPlanForm_Hinweise_") + fall.Name);
+    int mitFussnoten = 0;
+    for (int zeile = 1; zeile <= plan.Count(); ++zeile) {
+        const QRect zelle = f->DrawGridPlan->CellRect(AbAnPlanSpalte::Hinweise, zeile);
+        if (zelle.isEmpty() || zelle.bottom() >= f->DrawGridPlan->viewport()->height()) break;
+        SCOPED_TRACE("Zeile " + std::to_string(zeile));
+        const TAbAnPlanEintrag& e = *plan.Eintrag(zeile - 1);
+        const TFarbe grund = AbAnPlanZellFarbe(f->Farben(), e, AbAnPlanSpalte::Hinweise, nullptr, nullptr, clWindow);
+        EXPECT_EQ(grund, AbAnPlanZellFarbe(f->Farben(), e, AbAnPlanSpalte::Richtung, nullptr, nullptr, clWindow));
+        const QColor hintergrund = FarbeAlsQColor(grund);
+        // The cell inside its grid lines.
+        const QRect imBild =
+            QRect(f->DrawGridPlan->viewport()->mapTo(f, zelle.topLeft()), zelle.size()).adjusted(1, 1, -1, -1);
+        int flaeche = 0, schwarz = 0, auf = 0;
+        for (int y = imBild.top(); y <= imBild.bottom(); ++y)
+            for (int x = imBild.left(); x <= imBild.right(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                ++flaeche;
+                if (c == QColor(Qt::black)) ++schwarz;
+                if (c == hintergrund) ++auf;
+            }
+        ASSERT_GT(flaeche, 0);
+        EXPECT_LT(schwarz * 2, flaeche) << "a black block";
+        EXPECT_GT(auf * 2, flaeche) << "not on the row's colour " << hintergrund.name().toStdString();
+        const std::vector<std::int32_t> fussnoten = AbAnPlanEintragFussnoten(e);
+        if (fussnoten.empty()) {
+            EXPECT_EQ(auf, flaeche) << "an empty cell shows the row's colour only";
+            continue;
+        }
+        ++mitFussnoten;
+        // The numbers in a colour that stands out from the cell, seen as pixels of exactly that colour.
+        const QColor schrift = FarbeAlsQColor(AbAnPlanFussnotenFarbe(fussnoten[0], plan.FarbSystem(), grund));
+        EXPECT_NE(schrift, hintergrund);
+        int gezeichnet = 0;
+        for (int y = imBild.top(); y <= imBild.bottom(); ++y)
+            for (int x = imBild.left(); x <= imBild.right(); ++x)
+                if (bild.pixelColor(x, y) == schrift) ++gezeichnet;
+        EXPECT_GT(gezeichnet, 5) << "the footnote number is not drawn in " << schrift.name().toStdString();
+    }
+    if (fall.MitFussnoten)
+        EXPECT_GT(mitFussnoten, 0);
+    else
+        EXPECT_EQ(mitFussnoten, 0);
+    AbAnSchliessen(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Haltestellen, AbAnPlanHinweisSpalte,
+    testing::Values(THinweisFall{"KuehlenbrueckRathausFarbig", "Kühlenbrück Rathaus", true, false},
+                    THinweisFall{"KuehlenbrueckRathausSchlicht", "Kühlenbrück Rathaus", false, false},
+                    THinweisFall{"HeidekrugFarbig", "Heidekrug", true, true},
+                    THinweisFall{"HeidekrugSchlicht", "Heidekrug", false, true}),
+    [](const testing::TestParamInfo<THinweisFall>& i) { return std::string(i.param.Name); });
 
 TEST_F(AbAnPlanFormTest, BedienungshaeufigkeitMitCSVUndSeitenansicht) {
     TAbAnPlanForm* f = Oeffnen();
