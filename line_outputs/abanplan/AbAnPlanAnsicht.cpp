@@ -158,7 +158,8 @@ TFarbe AbAnPlanFussnotenFarbe(std::int32_t fn, int farbSystem, TFarbe hintergrun
     const TFussnote* f = Fussnoten ? Fussnoten->FindFussnote(fn) : nullptr;
     const TFarbe eigene =
         f && FarbTabellen ? FarbTabellen->FarbeOderStandard(f->FARBEFG, farbSystem, clWhite) : clWhite;
-    return AnsichtKontrast(eigene, hintergrund) >= AnsichtMindestKontrast ? eigene : AbAnPlanTextFarbe(hintergrund);
+    return AnsichtKontrast(eigene, hintergrund) >= AnsichtMindestKontrast ? eigene
+                                                                          : AbAnPlanTextFarbe(hintergrund);
 }
 
 int AbAnPlanPaarZeichen(const TAbAnPlanEintrag& e, int spalte, TFarbe& farbe) {

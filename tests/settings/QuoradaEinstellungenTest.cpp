@@ -337,10 +337,11 @@ TEST_F(QuoradaEinstellungen, OptionsdateiHaeltDieTeilmengeHinUndZurueck) {
     for (const char* key :
          {"MainForm", "BaseUnits", "USAPlanHPos", "InfoGrafikFormData_Count", "DATPath", "LSTPath", "LFPPath",
           "ICalEMailHistory_Count", "FahrplanHistory_Count", "FahrplanHistory_0_Linie", "Integritatsflag",
-          "QdServCount", "StartObjektNummer", "FOTErstellt", "TarifPeriode", "DruckInitialDir", "ExportInitialDir",
+          "QdServCount", "StartObjektNummer", "FOTErstellt", "TarifPeriode", "ExportInitialDir",
           "ExportFilterIndex", "SystemFunktionen", "EditModus", "TraveltainerKey", "LstEdit_SuchenDaten_SuchText",
           "Stadtplan_OnlineHinweisZeigen", "BPV_SchulerFilename", "BPV_JobDatum", "BPV_ErgebnisDir",
-          "HStPlan_GZeitArt", "HStPlan_LogoLinks", "HStPlan_QRCodeText_CS", "HStPlan_AbwGZeit"})
+          "HStPlan_GZeitArt", "HStPlan_LogoLinks", "HStPlan_QRCodeText_CS", "HStPlan_AbwGZeit",
+          "DruckInitialDir"})
         EXPECT_FALSE(gelesen.KeyExists(key)) << key;
     for (const TOptionsFileKey& eintrag : gelesen.KeyList) {
         EXPECT_EQ(eintrag.Value.find("geheim-4711"), std::string::npos) << eintrag.Key;

@@ -267,7 +267,8 @@ TEST_P(DirekterAuftragOhneDrucker, BeginntUeberDenDruckdialog) {
 INSTANTIATE_TEST_SUITE_P(
     Antworten, DirekterAuftragOhneDrucker,
     ::testing::Values(TDirektFall{"PdfDatei", TDialogAntwort::PdfDatei, nullptr, false},
-                      TDirektFall{"Abgebrochen", TDialogAntwort::Abbrechen, "Der Druckauftrag wurde abgebrochen.", true},
+                      TDirektFall{"Abgebrochen", TDialogAntwort::Abbrechen,
+                                  "Der Druckauftrag wurde abgebrochen.", true},
                       TDirektFall{"OhneDatei", TDialogAntwort::OhneDatei, KeinDruckerMeldung, false}),
     [](const ::testing::TestParamInfo<TDirektFall>& i) { return std::string(i.param.Name); });
 

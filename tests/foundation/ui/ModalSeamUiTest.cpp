@@ -224,8 +224,9 @@ TEST(ModalSeamUi, DruckordnerBleibtInDerEinstellung) {
     QString vorschlag;
     const QString datei = QDir(gewaehlt).filePath(QStringLiteral("plan.pdf"));
     ASSERT_EQ(EchterDruckdialog(a, vorschlag, datei), mrOk);
-    EXPECT_EQ(vorschlag.toStdString(),
-              QDir(gespeichert).filePath(QStringLiteral("Abfahrtplan_2_Rabenwald_Marktplatz.pdf")).toStdString());
+    EXPECT_EQ(
+        vorschlag.toStdString(),
+        QDir(gespeichert).filePath(QStringLiteral("Abfahrtplan_2_Rabenwald_Marktplatz.pdf")).toStdString());
     EXPECT_EQ(einstellung, QStringZuAnsi(gewaehlt));
 
     // Unbound, the run's own folder serves again and the setting stays as it was.

@@ -137,7 +137,8 @@ void PrintTo(const TFussnotenFarbFall& fall, std::ostream* os) {
     *os << fall.Name;
 }
 
-class AbAnPlanFussnotenLesbar : public AbAnPlanAnsicht, public testing::WithParamInterface<TFussnotenFarbFall> {};
+class AbAnPlanFussnotenLesbar : public AbAnPlanAnsicht,
+                                public testing::WithParamInterface<TFussnotenFarbFall> {};
 
 TEST_P(AbAnPlanFussnotenLesbar, AufDerZelle) {
     const TFussnotenFarbFall& fall = GetParam();
@@ -162,14 +163,17 @@ TEST_P(AbAnPlanFussnotenLesbar, AufDerZelle) {
     EXPECT_EQ(AbAnPlanFussnotenFarbe(7, 0, grund), fall.Erwartet == 0 ? eigene : AbAnPlanTextFarbe(grund));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, AbAnPlanFussnotenLesbar,
-    testing::Values(TFussnotenFarbFall{"RotAufHellgruen", 221, 0, 0}, TFussnotenFarbFall{"GelbAufHellgruen", 224, 0, 1},
-                    TFussnotenFarbFall{"OhneFarbeAufHellgruen", 0, 0, 1},
-                    TFussnotenFarbFall{"OhneFarbeAufFensterfarbe", 0, 3, 1},
-                    TFussnotenFarbFall{"SchwarzAufBlau", 1, 2, 1}, TFussnotenFarbFall{"BlauAufGruen", 223, 1, 0},
-                    TFussnotenFarbFall{"SchwarzAufFensterfarbe", 1, 3, 0}),
-    [](const testing::TestParamInfo<TFussnotenFarbFall>& i) { return std::string(i.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, AbAnPlanFussnotenLesbar,
+                         testing::Values(TFussnotenFarbFall{"RotAufHellgruen", 221, 0, 0},
+                                         TFussnotenFarbFall{"GelbAufHellgruen", 224, 0, 1},
+                                         TFussnotenFarbFall{"OhneFarbeAufHellgruen", 0, 0, 1},
+                                         TFussnotenFarbFall{"OhneFarbeAufFensterfarbe", 0, 3, 1},
+                                         TFussnotenFarbFall{"SchwarzAufBlau", 1, 2, 1},
+                                         TFussnotenFarbFall{"BlauAufGruen", 223, 1, 0},
+                                         TFussnotenFarbFall{"SchwarzAufFensterfarbe", 1, 3, 0}),
+                         [](const testing::TestParamInfo<TFussnotenFarbFall>& i) {
+                             return std::string(i.param.Name);
+                         });
 
 TEST_F(AbAnPlanAnsicht, TexteDerZellenUndHaltepunktBuchstaben) {
     Haltestellen->GetHaltestelle(6)->Name = "Ende,Süd";

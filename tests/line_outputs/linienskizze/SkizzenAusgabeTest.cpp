@@ -29,7 +29,8 @@ TEST_P(LinienskizzeDruckTitelTest, NenntDieLinien) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, LinienskizzeDruckTitelTest,
     testing::Values(TSkizzenTitelFall{"EineLinie", "510H", false, "Linienverlauf_510H"},
-                    TSkizzenTitelFall{"KommaUndLeerzeichen", "510H,520 T2R", false, "Linienverlauf_510H_520_T2R"},
+                    TSkizzenTitelFall{"KommaUndLeerzeichen", "510H,520 T2R", false,
+                                      "Linienverlauf_510H_520_T2R"},
                     TSkizzenTitelFall{"JedeLinieEinmal", "510H, 520,510H,,", false, "Linienverlauf_510H_520"},
                     TSkizzenTitelFall{"OhneLinien", "", false, "Linienverlauf"},
                     TSkizzenTitelFall{"Tarifzonenplan", "", true, "Tarifzonenplan"},

@@ -437,7 +437,8 @@ TEST_F(HStPlanFormTest, DruckenOhneDruckerUeberDenDruckdialog) {
     EXPECT_NE(f->HStPlan(), nullptr);
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(QStringLiteral("hstplan_knopf.pdf"));
-    ASSERT_TRUE(DurchDenDruckdialogInDatei([&] { QTest::mouseClick(f->SpeedButtonDrucken, Qt::LeftButton); }, pdf));
+    ASSERT_TRUE(
+        DurchDenDruckdialogInDatei([&] { QTest::mouseClick(f->SpeedButtonDrucken, Qt::LeftButton); }, pdf));
     const std::string text =
         AusfuehrenAnsi(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_NE(text.find("Heidekrug"), std::string::npos) << text.substr(0, 300);

@@ -460,12 +460,14 @@ TEST_P(AbAnPlanHinweisSpalte, AufDerFarbeDerZeileLesbar) {
         if (zelle.isEmpty() || zelle.bottom() >= f->DrawGridPlan->viewport()->height()) break;
         SCOPED_TRACE("Zeile " + std::to_string(zeile));
         const TAbAnPlanEintrag& e = *plan.Eintrag(zeile - 1);
-        const TFarbe grund = AbAnPlanZellFarbe(f->Farben(), e, AbAnPlanSpalte::Hinweise, nullptr, nullptr, clWindow);
-        EXPECT_EQ(grund, AbAnPlanZellFarbe(f->Farben(), e, AbAnPlanSpalte::Richtung, nullptr, nullptr, clWindow));
+        const TFarbe grund =
+            AbAnPlanZellFarbe(f->Farben(), e, AbAnPlanSpalte::Hinweise, nullptr, nullptr, clWindow);
+        EXPECT_EQ(grund,
+                  AbAnPlanZellFarbe(f->Farben(), e, AbAnPlanSpalte::Richtung, nullptr, nullptr, clWindow));
         const QColor hintergrund = FarbeAlsQColor(grund);
         // The cell inside its grid lines.
-        const QRect imBild =
-            QRect(f->DrawGridPlan->viewport()->mapTo(f, zelle.topLeft()), zelle.size()).adjusted(1, 1, -1, -1);
+        const QRect imBild = QRect(f->DrawGridPlan->viewport()->mapTo(f, zelle.topLeft()), zelle.size())
+                                 .adjusted(1, 1, -1, -1);
         int flaeche = 0, schwarz = 0, auf = 0;
         for (int y = imBild.top(); y <= imBild.bottom(); ++y)
             for (int x = imBild.left(); x <= imBild.right(); ++x) {

@@ -497,7 +497,8 @@ TEST_F(LinienskizzenFormTest, DruckdialogSchlaegtDieLinienAlsDateinamenVor) {
         {
             ModalAntworter antworter([&](TModalAnfrage& a) {
                 const std::string datei = fall.Datei;
-                return EchterDruckdialog(a, vorschlag, {}, "Linienskizze_Druckdialog_" + datei.substr(0, datei.size() - 4));
+                return EchterDruckdialog(a, vorschlag, {},
+                                         "Linienskizze_Druckdialog_" + datei.substr(0, datei.size() - 4));
             });
             QTest::mouseClick(f->SpeedButtonDrucken, Qt::LeftButton);
             ASSERT_EQ(antworter.Anfragen.size(), 1u);
