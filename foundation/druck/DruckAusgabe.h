@@ -4,7 +4,15 @@
 // test may use any other.
 #include <string>
 
+#include "foundation/system/Fehler.h"
+
 class TEnhCanvas;
+
+// BeginDoc of a job that needed the print dialog (no printer, no file) which the user cancelled.
+class EDruckAbgebrochen : public EQdException {
+public:
+    EDruckAbgebrochen() : EQdException("Der Druckauftrag wurde abgebrochen.") {}
+};
 
 class TDruckAusgabe {
 public:

@@ -284,7 +284,7 @@ bool TDruckboxForm::Drucken(bool mitDruckdialog, const std::string& titel) {
     TEnhPrinter& drucker = EnhPrinter();
     const TDruckzielWahren ziel(drucker);
     const std::string auftrag = titel.empty() ? std::string(DruckKopf::StandardTitel) : titel;
-    const bool dialogOk = !mitDruckdialog || DruckdialogFuerAuftrag(drucker, auftrag);
+    const bool dialogOk = DruckdialogFuerAuftrag(drucker, auftrag, mitDruckdialog);
     if (!dialogOk) {
         ergebnis = false;
     } else {

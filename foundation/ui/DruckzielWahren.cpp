@@ -3,7 +3,7 @@
 #include <QtCore/QString>
 #include <QtPrintSupport/QPrinter>
 
-#include "foundation/system/ModalSeam.h"
+#include "foundation/druck/MyMessageDlg.h"
 #include "foundation/ui/EnhPrinter.h"
 
 TDruckzielWahren::TDruckzielWahren(TEnhPrinter& drucker)
@@ -22,10 +22,10 @@ TDruckzielWahren::~TDruckzielWahren() {
     p->setOutputFormat(static_cast<QPrinter::OutputFormat>(format_));
 }
 
-bool DruckdialogFuerAuftrag(TEnhPrinter& drucker, const std::string& titel) {
-    drucker.SetTitle(titel);
-    TModalAnfrage anfrage;
-    anfrage.Art = TModalArt::Drucken;
-    anfrage.Daten = drucker.Printer;
-    return ModalAusfuehren(anfrage) == mrOk;
+bool DruckdialogFuerAuftrag(TEnhPrinter& drucker, const std::string& titel, bool mitDialog) {
+    if (!mitDialog && drucker.HatDruckziel()) return true;
+    if (!drucker.DruckdialogZeigen(titel)) return false;
+    if (drucker.HatDruckziel()) return true;
+    MyMessageDlg(KeinDruckerMeldung, mdFehler, Knopf(mbOK), 0);
+    return false;
 }

@@ -6,7 +6,12 @@
 
 #include "foundation/druck/Sonderzeichentabelle.h"
 #include "foundation/system/Fehler.h"
+#include "foundation/system/ModalSeam.h"
 #include "foundation/system/Text1252.h"
+#include "foundation/ui/DruckzielWahren.h"
+
+const char* const KeinDruckerMeldung =
+    "Es ist kein Drucker eingerichtet.\rÜber den Druckdialog kann in eine PDF-Datei gedruckt werden.";
 
 TEnhPrinter::TEnhPrinter(QPrinter* printer)
     : Printer(printer), druckerCanvas_(std::make_unique<TCanvas>(printer, false)) {
@@ -17,29 +22,55 @@ TEnhPrinter::TEnhPrinter(QPrinter* printer)
 }
 
 TEnhPrinter::~TEnhPrinter() {
+    auftragsZiel_.reset();
     DrucksymboltabelleNichtMehrFolgen(*Canvas);
     Canvas.reset();
     druckerCanvas_.reset();
 }
 
 void TEnhPrinter::BeginDoc() {
-    // Without a printer and without a file there is nothing to print to; a start tried anyway would leave
-    // the printer active and refusing every later setting (file, title).
-    const bool ohneZiel = Printer->outputFormat() == QPrinter::PdfFormat && Printer->outputFileName().isEmpty();
-    if (ohneZiel || !druckerCanvas_->Begin())
+    // Without a printer and without a file there is nothing to print to (a start tried anyway would leave
+    // the printer active and refusing every later setting): every job, also one its command starts without
+    // asking, goes through the print dialog then, whose PDF printer keeps the pages in a file.
+    if (!HatDruckziel()) {
+        auftragsZiel_ = std::make_unique<TDruckzielWahren>(*this);
+        const bool ok = DruckdialogZeigen(Title());
+        if (!ok || !HatDruckziel()) {
+            auftragsZiel_.reset();
+            if (!ok) throw EDruckAbgebrochen();
+            throw EQdException(KeinDruckerMeldung);
+        }
+    }
+    if (!druckerCanvas_->Begin()) {
+        auftragsZiel_.reset();
         throw EQdException("Der Druckauftrag konnte nicht gestartet werden.");
+    }
     seitenNummer_ = 1;
 }
 
 void TEnhPrinter::EndDoc() {
     druckerCanvas_->End();
     seitenNummer_ = 0;
+    auftragsZiel_.reset();
 }
 
 void TEnhPrinter::Abort() {
     Printer->abort();
     druckerCanvas_->End();
     seitenNummer_ = 0;
+    auftragsZiel_.reset();
+}
+
+bool TEnhPrinter::HatDruckziel() const {
+    return Printer->outputFormat() != QPrinter::PdfFormat || !Printer->outputFileName().isEmpty();
+}
+
+bool TEnhPrinter::DruckdialogZeigen(const std::string& titel) {
+    SetTitle(titel);
+    TModalAnfrage anfrage;
+    anfrage.Art = TModalArt::Drucken;
+    anfrage.Daten = Printer;
+    return ModalAusfuehren(anfrage) == mrOk;
 }
 
 void TEnhPrinter::NewPage() {

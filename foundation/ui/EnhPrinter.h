@@ -1,7 +1,9 @@
 #pragma once
 // TEnhPrinter: the platform printer together with one TEnhCanvas over its canvas. One global instance,
 // EnhPrinter(), serves all printing. Printing to a PDF file works without any printer: set the
-// printer's output format and file name (Printer->setOutputFileName) before BeginDoc.
+// printer's output format and file name (Printer->setOutputFileName) before BeginDoc. A job that starts
+// with nowhere to go (no printer installed, no file chosen) gets the print dialog, whose PDF printer keeps
+// the pages in a file.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,10 @@
 #include "foundation/druck/EnhCanvas.h"
 
 class QPrinter;
+class TDruckzielWahren;
+
+// What a print job says when it has nowhere to go and the print dialog gave it no file either.
+extern const char* const KeinDruckerMeldung;
 
 class TEnhPrinter : public TDruckAusgabe {
 public:
@@ -24,7 +30,9 @@ public:
     // (Drucksymboltabelle, foundation/druck/Sonderzeichentabelle.h), which it follows.
     std::unique_ptr<TEnhCanvas> Canvas;
 
-    // Job control. BeginDoc raises EQdException when the job cannot be started.
+    // Job control. BeginDoc of a job without a target (HatDruckziel) first shows the print dialog with the
+    // job's title (the PDF file it chooses serves this job only); cancelled, it raises EDruckAbgebrochen.
+    // It raises EQdException when the job cannot be started (KeinDruckerMeldung without a target).
     void BeginDoc() override;
     void EndDoc() override;
     void Abort() override;
@@ -44,6 +52,12 @@ public:
     double PageHeightCm() const;
     int PageNumber() const { return seitenNummer_; }
 
+    // Whether a job has somewhere to go: an installed printer or a file to print into.
+    bool HatDruckziel() const;
+    // The print dialog through the modal seam, the job's title set first so that the dialog proposes it as
+    // the name of a PDF file. True on OK.
+    bool DruckdialogZeigen(const std::string& titel);
+
     std::vector<std::string> Printers() const;  // names of the installed printers
     int PrinterIndex() const { return druckerIndex_; }
     void SetPrinterIndex(int index);  // -1 = the default printer
@@ -52,6 +66,8 @@ public:
 
 private:
     std::unique_ptr<TCanvas> druckerCanvas_;
+    // The target before the print dialog that BeginDoc showed itself, put back when the job ends.
+    std::unique_ptr<TDruckzielWahren> auftragsZiel_;
     int seitenNummer_ = 0;
     int druckerIndex_ = -1;
 };

@@ -169,9 +169,29 @@ int VerzeichnisDialog(TModalAnfrage& a, QWidget* eltern) {
     return mrOk;
 }
 
-QString& Druckordner() {
-    static QString ordner;
-    return ordner;
+// The print folder of the run, and the setting it is kept in while one is bound.
+struct TDruckordnerAblage {
+    QString Lauf;
+    std::string* Einstellung = nullptr;
+};
+
+TDruckordnerAblage& DruckordnerAblage() {
+    static TDruckordnerAblage ablage;
+    return ablage;
+}
+
+QString Druckordner() {
+    const TDruckordnerAblage& a = DruckordnerAblage();
+    if (!a.Einstellung) return a.Lauf;
+    return a.Einstellung->empty() ? QString() : QString::fromStdString(DateiPfad(*a.Einstellung).string());
+}
+
+void DruckordnerMerken(const QString& ordner) {
+    TDruckordnerAblage& a = DruckordnerAblage();
+    if (a.Einstellung)
+        *a.Einstellung = Utf8ZuAnsi(ordner.toStdString());
+    else
+        a.Lauf = ordner;
 }
 
 // The name of a PDF file for a job's title: characters no file name may hold become "_".
@@ -209,7 +229,7 @@ int DruckDialog(TModalAnfrage& a, QWidget* eltern) {
     DruckdateiVorschlagen(dialog, *drucker);
     if (dialog.exec() != QDialog::Accepted) return mrCancel;
     if (drucker->outputFormat() == QPrinter::PdfFormat && !drucker->outputFileName().isEmpty())
-        Druckordner() = QFileInfo(drucker->outputFileName()).absolutePath();
+        DruckordnerMerken(QFileInfo(drucker->outputFileName()).absolutePath());
     return mrOk;
 }
 
@@ -260,7 +280,11 @@ QString LetzterDruckordner() {
 }
 
 void LetzterDruckordnerSetzen(const QString& ordner) {
-    Druckordner() = ordner;
+    DruckordnerMerken(ordner);
+}
+
+void DruckordnerBinden(std::string* einstellung) {
+    DruckordnerAblage().Einstellung = einstellung;
 }
 
 void ModalSeamUiInstallieren() {

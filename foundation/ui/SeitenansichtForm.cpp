@@ -171,11 +171,9 @@ void TSeitenansichtForm::PopupItemPrintClick(bool vomWerkzeugknopf) {
     TEnhPrinter& drucker = EnhPrinter();
     const TDruckzielWahren ziel(drucker);
     int kopien = 1;
-    if (!vomWerkzeugknopf) {
-        drucker.Printer->setPrintRange(QPrinter::AllPages);
-        if (!DruckdialogFuerAuftrag(drucker, Dokument->Titel)) return;
-        kopien = std::max(1, drucker.Printer->copyCount());
-    }
+    if (!vomWerkzeugknopf) drucker.Printer->setPrintRange(QPrinter::AllPages);
+    if (!DruckdialogFuerAuftrag(drucker, Dokument->Titel, !vomWerkzeugknopf)) return;
+    if (!vomWerkzeugknopf) kopien = std::max(1, drucker.Printer->copyCount());
     try {
         Dokument->Drucken(drucker, Dokument->Titel, kopien, 0, 0);
     } catch (...) {

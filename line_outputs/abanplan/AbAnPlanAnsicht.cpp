@@ -1,6 +1,7 @@
 #include "line_outputs/abanplan/AbAnPlanAnsicht.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/druck/Canvas.h"
 #include "foundation/zeit/DatumZeit.h"
@@ -28,6 +29,23 @@ std::string AnsichtVTagAbk(int vtag) {
 std::string AnsichtLangname(int modus, std::int32_t nr) {
     return Haltestellen ? Haltestellen->GetLangname(modus, nr) : std::string();
 }
+
+// The contrast ratio of two colours by their relative luminance (1 for equal colours, 21 for black on
+// white); system colours as the application's palette has them.
+double AnsichtKontrast(TFarbe a, TFarbe b) {
+    const auto leuchtdichte = [](TFarbe farbe) {
+        const QColor c = FarbeAlsQColor(farbe);
+        const auto linear = [](double kanal) {
+            return kanal <= 0.03928 ? kanal / 12.92 : std::pow((kanal + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = leuchtdichte(a), lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Below this ratio a footnote's own colour is hard to read on its cell.
+constexpr double AnsichtMindestKontrast = 3.0;
 
 std::string AnsichtFussnotenText(std::int32_t fn) {
     const TFussnote* f = Fussnoten ? Fussnoten->FindFussnote(fn) : nullptr;
@@ -83,7 +101,7 @@ TAbAnPlanFarben AbAnPlanFarbenSetzen(bool farbig) {
 
 TFarbe AbAnPlanZellFarbe(const TAbAnPlanFarben& farben, const TAbAnPlanEintrag& e, int spalte,
                          const TAbAnPlanEintrag* gewaehlt, const TAbAnPlanEintrag* partner, TFarbe zellFarbe) {
-    if (spalte < AbAnPlanSpalte::Herkunft || spalte > AbAnPlanSpalte::Richtung) return zellFarbe;
+    if (spalte < AbAnPlanSpalte::Herkunft || spalte > AbAnPlanSpalte::Hinweise) return zellFarbe;
     const bool ankunft = spalte <= AbAnPlanSpalte::AnPaar;
     const bool seite = ankunft ? e.HatAnkunft() : e.HatAbfahrt();
     if (&e == gewaehlt && seite) {
@@ -136,10 +154,12 @@ std::string AbAnPlanFussnotenZahl(std::int32_t fn) {
     return zahl;
 }
 
-TFarbe AbAnPlanFussnotenFarbe(std::int32_t fn, int farbSystem) {
+TFarbe AbAnPlanFussnotenFarbe(std::int32_t fn, int farbSystem, TFarbe hintergrund) {
     const TFussnote* f = Fussnoten ? Fussnoten->FindFussnote(fn) : nullptr;
-    if (!f || !FarbTabellen) return clWhite;
-    return FarbTabellen->FarbeOderStandard(f->FARBEFG, farbSystem, clWhite);
+    const TFarbe eigene =
+        f && FarbTabellen ? FarbTabellen->FarbeOderStandard(f->FARBEFG, farbSystem, clWhite) : clWhite;
+    return AnsichtKontrast(eigene, hintergrund) >= AnsichtMindestKontrast ? eigene
+                                                                          : AbAnPlanTextFarbe(hintergrund);
 }
 
 int AbAnPlanPaarZeichen(const TAbAnPlanEintrag& e, int spalte, TFarbe& farbe) {

@@ -42,8 +42,9 @@ struct TAbAnPlanFarben {
 };
 TAbAnPlanFarben AbAnPlanFarbenSetzen(bool farbig);
 
-// The background of a data cell (column 8 keeps the grid's own cell colour, zellFarbe), given the
-// selected entry and its partner (either may be nullptr).
+// The background of a data cell, given the selected entry and its partner (either may be nullptr): the
+// arrival side (columns 0 to 3), the departure side (4 to 7) and the hints (8) in the departure side's
+// colour, so that the row reads as one; zellFarbe for a column outside the grid.
 TFarbe AbAnPlanZellFarbe(const TAbAnPlanFarben& farben, const TAbAnPlanEintrag& e, int spalte,
                          const TAbAnPlanEintrag* gewaehlt, const TAbAnPlanEintrag* partner, TFarbe zellFarbe);
 // The text colour on a background: white on blue or red, the window text colour on the window colour,
@@ -61,8 +62,10 @@ std::string AbAnPlanHaltepunktBuchstabe(const TAbAnPlan& plan, const TAbAnPlanEi
 std::vector<std::int32_t> AbAnPlanEintragFussnoten(const TAbAnPlanEintrag& e);
 // A footnote number as column 8 draws it: two blanks each side of one digit, one each side of two.
 std::string AbAnPlanFussnotenZahl(std::int32_t fn);
-// The foreground colour of a footnote (white without one of its own).
-TFarbe AbAnPlanFussnotenFarbe(std::int32_t fn, int farbSystem);
+// The colour a footnote's number is drawn in on the cell's background: the footnote's own colour (white
+// without one) where it stands out from the background, else the background's text colour
+// (AbAnPlanTextFarbe), so that every number can be read.
+TFarbe AbAnPlanFussnotenFarbe(std::int32_t fn, int farbSystem, TFarbe hintergrund);
 
 // The special-character numbers of the pair marks in columns 3 and 4 (0 none) and their colours.
 int AbAnPlanPaarZeichen(const TAbAnPlanEintrag& e, int spalte, TFarbe& farbe);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "foundation/druck/DruckAusgabe.h"
 #include "foundation/druck/EnhCanvas.h"
@@ -18,6 +20,22 @@ constexpr std::array<TSkizzenAusgabe, 3> SkAusgaben = {{
 }};
 
 }  // namespace
+
+std::string LinienskizzeDruckTitel(const std::string& linien, bool tarifzonenplan) {
+    std::string titel = tarifzonenplan ? "Tarifzonenplan" : "Linienverlauf";
+    std::vector<std::string> gesehen;
+    std::size_t pos = 0;
+    while (pos < linien.size()) {
+        const std::size_t ende = std::min(linien.find_first_of(", ", pos), linien.size());
+        const std::string linie = linien.substr(pos, ende - pos);
+        if (!linie.empty() && std::find(gesehen.begin(), gesehen.end(), linie) == gesehen.end()) {
+            gesehen.push_back(linie);
+            titel += "_" + linie;
+        }
+        pos = ende + 1;
+    }
+    return titel;
+}
 
 const TSkizzenAusgabe& SkizzenAusgabe(TSkizzenAusgabeArt art) {
     return SkAusgaben[static_cast<std::size_t>(art)];

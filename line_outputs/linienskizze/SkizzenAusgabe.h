@@ -38,6 +38,11 @@ void LinienskizzeAusgeben(TLinienskizze& skizze, TEnhCanvas& canvas, TSkizzenAus
 
 class TDruckAusgabe;
 
+// The title of a sketch's print job, which the print dialog proposes as the PDF file's name: "Linienverlauf"
+// (or "Tarifzonenplan" for the tariff-zone plan) and the keys of the lines shown (a comma or blank separated
+// text, as the sketch was given them), each once after "_".
+std::string LinienskizzeDruckTitel(const std::string& linien, bool tarifzonenplan);
+
 // Prints the sketch on one landscape page of the printer under the job title (the printer's use of the
 // table above); the page size comes from the printer. A failure aborts the job and passes on.
 void LinienskizzeDrucken(TLinienskizze& skizze, TDruckAusgabe& drucker, const std::string& titel);

@@ -74,6 +74,7 @@ const TEinstellungsWert<Gr> kGrWerte2[] = {
     {"UpdateLokalesVerzeichnis", &Gr::UpdateLokalesVerzeichnis},
     {"UpdateAutomatischArt", &Gr::UpdateAutomatischArt},
     {"UpdateSetupArt", &Gr::UpdateSetupArt},
+    {"DruckInitialDir", &Gr::DruckInitialDir, false},
 };
 
 constexpr const char* kVarZusatz = "PersFahrplanVarZusatz";
@@ -161,6 +162,7 @@ void TGrundEinstellungen::SetDefaults() {
     UpdateLokalesVerzeichnis.clear();
     UpdateAutomatischArt = 0;
     UpdateSetupArt = 0;
+    DruckInitialDir.clear();
 }
 
 void TGrundEinstellungen::Assign(const TGrundEinstellungen& andere) {

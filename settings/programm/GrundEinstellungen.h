@@ -7,9 +7,9 @@
 // holds the sections); they open the section "Grundeinstellungen" below it (created on saving; on loading
 // a missing section changes nothing) and open the base key again when done. Values are named
 // prefix + key (the settings aggregate passes an empty prefix). The options file carries every value but
-// "TarifPeriode". "PersFahrplanVarZusatz" is written by both saves but read by neither, so each run
-// starts with the text it has. A value that is missing or unreadable keeps its current value. The favourite
-// stops and the recently used places are stored by their list classes under prefix +
+// "TarifPeriode" and "DruckInitialDir". "PersFahrplanVarZusatz" is written by both saves but read by neither,
+// so each run starts with the text it has. A value that is missing or unreadable keeps its current value. The
+// favourite stops and the recently used places are stored by their list classes under prefix +
 // "HaltestellenFavoriten" and prefix + "ZuletztBenutzteOrte" (registry and options file); their loads
 // empty the lists first.
 #include <cstdint>
@@ -83,6 +83,8 @@ public:
     std::string UpdateLokalesVerzeichnis;
     std::int32_t UpdateAutomatischArt = 0;
     std::int32_t UpdateSetupArt = 0;
+    // The folder of the PDF file last chosen in a print dialog, where the next one proposes its file.
+    std::string DruckInitialDir;
 
     // Every value to its default; some defaults depend on the edition in the version data
     // (Versionsdaten; without version data the defaults of a plain TVersionsdaten). The favourites are

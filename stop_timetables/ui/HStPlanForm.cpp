@@ -316,7 +316,7 @@ void THStPlanForm::PopupItemDruckenClick(bool vomKnopf) {
     ScrollBox->setFocus();
     TEnhPrinter& drucker = EnhPrinter();
     const TDruckzielWahren ziel(drucker);
-    if (!vomKnopf && !SymbolschriftErsatzname && !DruckdialogFuerAuftrag(drucker, HStPlanDruckTitel(*FPlan)))
+    if (!DruckdialogFuerAuftrag(drucker, HStPlanDruckTitel(*FPlan), !vomKnopf && !SymbolschriftErsatzname))
         return;
     auto fortschritt = std::make_unique<TDBDruckForm>(this);
     fortschritt->MeldungSetzen("");

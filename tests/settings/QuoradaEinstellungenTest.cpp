@@ -54,6 +54,7 @@ protected:
         e.Desktop().MainForm.SetBounds({10, 20, 300, 400});
         e.Grund().SymbolName = "QDFAHREICON";
         e.Grund().TarifPeriode = 3;
+        e.Grund().DruckInitialDir = "/home/anna/Fahrpläne";
         e.Erweitert().StdUmsteigezeit = 7;
         e.Erweitert().TraveltainerKey = "geheim-4711";
         e.Erweitert().DATPath = "DATEN\\";
@@ -87,6 +88,7 @@ protected:
         EXPECT_EQ(e.Desktop().MainForm.Right, 300);
         EXPECT_EQ(e.Grund().SymbolName, "QDFAHREICON");
         EXPECT_EQ(e.Grund().TarifPeriode, 3);
+        EXPECT_EQ(e.Grund().DruckInitialDir, "/home/anna/Fahrpläne");
         EXPECT_EQ(e.Erweitert().StdUmsteigezeit, 7);
         EXPECT_EQ(e.Erweitert().TraveltainerKey, "geheim-4711");
         EXPECT_EQ(e.Erweitert().DATPath, "DATEN\\");
@@ -338,7 +340,8 @@ TEST_F(QuoradaEinstellungen, OptionsdateiHaeltDieTeilmengeHinUndZurueck) {
           "QdServCount", "StartObjektNummer", "FOTErstellt", "TarifPeriode", "ExportInitialDir",
           "ExportFilterIndex", "SystemFunktionen", "EditModus", "TraveltainerKey", "LstEdit_SuchenDaten_SuchText",
           "Stadtplan_OnlineHinweisZeigen", "BPV_SchulerFilename", "BPV_JobDatum", "BPV_ErgebnisDir",
-          "HStPlan_GZeitArt", "HStPlan_LogoLinks", "HStPlan_QRCodeText_CS", "HStPlan_AbwGZeit"})
+          "HStPlan_GZeitArt", "HStPlan_LogoLinks", "HStPlan_QRCodeText_CS", "HStPlan_AbwGZeit",
+          "DruckInitialDir"})
         EXPECT_FALSE(gelesen.KeyExists(key)) << key;
     for (const TOptionsFileKey& eintrag : gelesen.KeyList) {
         EXPECT_EQ(eintrag.Value.find("geheim-4711"), std::string::npos) << eintrag.Key;
@@ -379,6 +382,7 @@ TEST_F(QuoradaEinstellungen, OptionsdateiHaeltDieTeilmengeHinUndZurueck) {
     EXPECT_EQ(zurueck.Erweitert().TraveltainerKey, "");
     EXPECT_EQ(zurueck.Editor().FahrplanHistory.Count(), 0);
     EXPECT_EQ(zurueck.Editor().ExportInitialDir, "");
+    EXPECT_EQ(zurueck.Grund().DruckInitialDir, "");
     EXPECT_TRUE(zurueck.Stadtplan().OnlineHinweisZeigen);
     EXPECT_EQ(zurueck.BPV().ErgebnisDir, "");
     EXPECT_EQ(zurueck.ListenEditor().SuchenDaten.SuchText, "");

@@ -420,26 +420,24 @@ void TAbAnPlanForm::DrawGridPlanDrawCell(QPainter& painter, int spalte, int zeil
     }
     if (!FPlan || zeile > FPlan->Count()) return;
     const TAbAnPlanEintrag& e = *FPlan->Eintrag(zeile - 1);
-    if (spalte == AbAnPlanSpalte::Hinweise) {
-        painter.fillRect(r, Qt::black);
-        AbAnPlanZellSchrift(*canvas, schrift, true, clWhite);
-        enh.SetDefaults(&canvas->Font, &canvas->Brush);
-        enh.SetTextAlign(TA_LEFT | TA_BASELINE);
+    const TFarbe grund = AbAnPlanZellFarbe(FFarben, e, spalte, FGewaehlt, FPartner, clWindow);
+    painter.fillRect(r, FarbeAlsQColor(grund));
+    const bool hinweise = spalte == AbAnPlanSpalte::Hinweise;
+    AbAnPlanZellSchrift(*canvas, schrift, hinweise, AbAnPlanTextFarbe(grund));
+    enh.SetDefaults(&canvas->Font, &canvas->Brush);
+    enh.SetTextAlign(TA_LEFT | TA_BASELINE);
+    if (hinweise) {
+        // The footnote numbers in bold, each in its colour where that reads on the row's colour.
         int x = links;
         for (const std::int32_t fn : AbAnPlanEintragFussnoten(e)) {
             const std::string zahl = AbAnPlanFussnotenZahl(fn);
-            canvas->Font.Color = AbAnPlanFussnotenFarbe(fn, FPlan->FarbSystem());
+            canvas->Font.Color = AbAnPlanFussnotenFarbe(fn, FPlan->FarbSystem(), grund);
             enh.SetDefaults(&canvas->Font, &canvas->Brush);
             enh.TextOut(x, grundlinie, zahl);
             x += enh.TextWidth(zahl) + enh.TextWidth(" ");
         }
         return;
     }
-    const TFarbe grund = AbAnPlanZellFarbe(FFarben, e, spalte, FGewaehlt, FPartner, clWindow);
-    painter.fillRect(r, FarbeAlsQColor(grund));
-    AbAnPlanZellSchrift(*canvas, schrift, false, AbAnPlanTextFarbe(grund));
-    enh.SetDefaults(&canvas->Font, &canvas->Brush);
-    enh.SetTextAlign(TA_LEFT | TA_BASELINE);
     const auto lampen = [](int a, int b) { return SonderzeichenText(a) + SonderzeichenText(b); };
     // The lamps in a smaller size, so that they and the time fit the narrow time columns.
     const int normalGroesse = canvas->Font.Size();
@@ -513,9 +511,10 @@ void TAbAnPlanForm::DruckHinweiseAktualisieren() {
 
 void TAbAnPlanForm::Drucken(int modus, bool vomKnopf) {
     if (!FPlan) return;
-    // A file chosen in the print dialog serves this print only.
+    // A file chosen in the print dialog serves this print only. The tool button prints without asking, but
+    // without a printer through the print dialog as well.
     const TDruckzielWahren ziel(EnhPrinter());
-    if (!vomKnopf && !DruckdialogFuerAuftrag(EnhPrinter(), FPlan->DruckTitel(modus))) return;
+    if (!DruckdialogFuerAuftrag(EnhPrinter(), FPlan->DruckTitel(modus), !vomKnopf)) return;
     AbAnPlanAufDruckerDrucken(*FPlan, modus);
     DruckHinweiseAktualisieren();
 }

@@ -282,6 +282,7 @@ void TLinienskizzenForm::LinienHinzufugen(const std::string& linien, int vtag, i
         setEnabled(true);
         throw;
     }
+    FLinien += (FLinien.empty() ? "" : ",") + linien;
     setEnabled(true);
     Neuzeichnen();
 }
@@ -526,7 +527,14 @@ void TLinienskizzenForm::PopupItemLinienHinzufugenClick() {
 void TLinienskizzenForm::PopupItemTarifzonenplanClick() {
     if (!TarifzonenplanBearbeiten(this, FZonen)) return;
     FAufbau->TarifzonenplanZeigen(FZonen);
+    // The plan replaces the lines shown.
+    FLinien.clear();
+    FTarifzonenplan = true;
     Neuzeichnen();
+}
+
+std::string TLinienskizzenForm::DruckTitel() const {
+    return LinienskizzeDruckTitel(FLinien, FTarifzonenplan);
 }
 
 // ---- printing and copying -------------------------------------------------------------------------------
@@ -536,7 +544,8 @@ void TLinienskizzenForm::PopupItemDruckenClick() {
     TEnhPrinter& drucker = EnhPrinter();
     // A file chosen in the print dialog serves this print only.
     const TDruckzielWahren ziel(drucker);
-    if (!DruckdialogFuerAuftrag(drucker, QStringZuAnsi(windowTitle()))) {
+    const std::string titel = DruckTitel();
+    if (!DruckdialogFuerAuftrag(drucker, titel)) {
         Aktualisieren();
         return;
     }
@@ -549,7 +558,7 @@ void TLinienskizzenForm::PopupItemDruckenClick() {
     QApplication::processEvents();
     const QString ordner = QDir::currentPath();
     try {
-        LinienskizzeDrucken(*FSkizze, drucker, QStringZuAnsi(windowTitle()));
+        LinienskizzeDrucken(*FSkizze, drucker, titel);
         QDir::setCurrent(ordner);
     } catch (const std::exception& e) {
         QDir::setCurrent(ordner);

@@ -67,6 +67,8 @@ public:
     TLinienskizzenAufbau& Aufbau() { return *FAufbau; }
     TTarifzonenplanDaten& Zonen() { return FZonen; }
     double Zoom() const { return FZoom; }
+    // The print job's title: the lines shown (LinienskizzeDruckTitel).
+    std::string DruckTitel() const;
     bool Beschaeftigt() const { return FBeschaeftigt; }
 
     // Adds lines to the sketch (see TLinienskizzenAufbau::LinienHinzufugen) and repaints.
@@ -118,6 +120,8 @@ private:
     int FBasisBreite = 0;
     int FBasisHoehe = 0;
     bool FBeschaeftigt = false;
+    std::string FLinien;  // the keys of the lines added, comma separated, for the print job's title
+    bool FTarifzonenplan = false;
 };
 
 // Opens a sketch of the line for the day type: the line's symbol as the title, its direction letter and

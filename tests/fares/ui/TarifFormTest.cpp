@@ -293,9 +293,10 @@ TEST_F(TarifFormTest, DruckenAlsPdf) {
     EXPECT_EQ(dialoge, 1);
 }
 
-// Without any printer the button "Dr" (printing without the dialog) says that the job could not start;
-// the window stays open and the answer can be printed again later.
-TEST_F(TarifFormTest, DruckenOhneDruckerMeldetUndBeendetNichts) {
+// Without any printer the button "Dr" (printing without the dialog) shows the print dialog all the same:
+// cancelled, nothing is printed and nothing said, the window stays open; answered with a PDF file, the
+// answer is printed into it.
+TEST_F(TarifFormTest, DruckenOhneDruckerUeberDenDruckdialog) {
     dialogBedienen = ZweiUndEins;
     TTarifEingabeDaten d;
     d.Preisbereich = 9;
@@ -304,12 +305,25 @@ TEST_F(TarifFormTest, DruckenOhneDruckerMeldetUndBeendetNichts) {
     ASSERT_NE(form, nullptr);
     if (!DruckerOhneDateiUndOhneDrucker()) GTEST_SKIP() << "auf diesem Rechner ist ein Drucker installiert";
     meldungen.clear();
+    int dialoge = 0;
+    antwort = [&](TModalAnfrage& a) {
+        if (a.Art == TModalArt::Drucken) ++dialoge;
+        return static_cast<int>(mrCancel);
+    };
     EXPECT_NO_THROW(QTest::mouseClick(form->SpeedButtonDrucken, Qt::LeftButton));
-    EXPECT_EQ(meldungen, std::vector<std::string>{"Der Druckauftrag konnte nicht gestartet werden."});
+    EXPECT_EQ(dialoge, 1);
+    EXPECT_EQ(meldungen.size(), 1u) << "the print dialog, no message";
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->isEnabled());
     EXPECT_FALSE(EnhPrinter().Printing());
     Bildschirmfoto(*form, "TarifFormOhneDrucker");
+
+    const QString datei = druckOrdner.filePath(QStringLiteral("tarif.pdf"));
+    antwort = [&](TModalAnfrage& a) { return DruckdialogInDatei(a, datei); };
+    QTest::mouseClick(form->SpeedButtonDrucken, Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(datei));
+    EXPECT_NE(PdfText(datei).find("Tarifauskunft"), std::string::npos) << PdfText(datei);
+    EXPECT_FALSE(EnhPrinter().Printing());
 }
 
 // The same on a real X display under a window manager (Xvfb and openbox), where the print system of the

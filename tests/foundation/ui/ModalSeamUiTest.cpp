@@ -2,6 +2,7 @@
 // print dialog as a user does.
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtPrintSupport/QPrinter>
@@ -195,4 +196,42 @@ TEST(ModalSeamUi, DruckdialogBehaeltEineGesetzteDateiUndOhneTitelQtsNamen) {
     ASSERT_EQ(EchterDruckdialog(a, vorschlag, anderer.filePath(QStringLiteral("ohne.pdf"))), mrOk);
     EXPECT_TRUE(vorschlag.startsWith(anderer.path())) << vorschlag.toStdString();
     EXPECT_FALSE(vorschlag.contains(QStringLiteral("Fahrplanbuchseite"))) << vorschlag.toStdString();
+}
+
+// Bound to a setting, the folder outlasts the run: the dialog proposes the job's file in the folder the
+// setting holds (a path in Windows-1252, as the settings keep it), and the folder of the file chosen is
+// written into the setting.
+TEST(ModalSeamUi, DruckordnerBleibtInDerEinstellung) {
+    QTemporaryDir basis;
+    ASSERT_TRUE(QDir(basis.path()).mkpath(AnsiZuQString("Fahrpläne")));
+    ASSERT_TRUE(QDir(basis.path()).mkpath(QStringLiteral("gewaehlt")));
+    const QString gespeichert = QDir(basis.path()).filePath(AnsiZuQString("Fahrpläne"));
+    const QString gewaehlt = QDir(basis.path()).filePath(QStringLiteral("gewaehlt"));
+    const DruckordnerGesetzt lauf{QString()};
+    std::string einstellung = QStringZuAnsi(gespeichert);
+    DruckordnerBinden(&einstellung);
+    struct TLoesen {
+        ~TLoesen() { DruckordnerBinden(nullptr); }
+    } loesen;
+    EXPECT_EQ(LetzterDruckordner().toStdString(), gespeichert.toStdString());
+
+    QPrinter drucker;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setDocName(QStringLiteral("Abfahrtplan_2_Rabenwald_Marktplatz"));
+    TModalAnfrage a;
+    a.Art = TModalArt::Drucken;
+    a.Daten = &drucker;
+    QString vorschlag;
+    const QString datei = QDir(gewaehlt).filePath(QStringLiteral("plan.pdf"));
+    ASSERT_EQ(EchterDruckdialog(a, vorschlag, datei), mrOk);
+    EXPECT_EQ(
+        vorschlag.toStdString(),
+        QDir(gespeichert).filePath(QStringLiteral("Abfahrtplan_2_Rabenwald_Marktplatz.pdf")).toStdString());
+    EXPECT_EQ(einstellung, QStringZuAnsi(gewaehlt));
+
+    // Unbound, the run's own folder serves again and the setting stays as it was.
+    DruckordnerBinden(nullptr);
+    EXPECT_EQ(LetzterDruckordner().toStdString(), "");
+    LetzterDruckordnerSetzen(basis.path());
+    EXPECT_EQ(einstellung, QStringZuAnsi(gewaehlt));
 }

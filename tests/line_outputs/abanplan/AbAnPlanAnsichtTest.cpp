@@ -12,6 +12,9 @@
 #include "line_outputs/abanplan/AbAnPlan.h"
 #include "tests/line_outputs/abanplan/AbAnPlanTestNetz.h"
 #include "timetable/GlobaleObjekte.h"
+#include "timetable/darstellung/FarbTabellen.h"
+#include "timetable/fussnoten/Fussnoten.h"
+#include "timetable/grund/QDSRecordTypen.h"
 #include "timetable/haltestellen/Haltestellen.h"
 
 namespace {
@@ -102,11 +105,14 @@ TEST_F(AbAnPlanAnsicht, GeteilterHaltLeuchtetMitBeidenHaelftenInDerPaarfarbe) {
     EXPECT_EQ(AbAnPlanZellFarbe(f, andere, Ankunft, &andere, nullptr, zelle), f.AnHervorhebung);
     EXPECT_EQ(AbAnPlanZellFarbe(f, andere, Abfahrt, &andere, nullptr, zelle), f.AbHintergrund);
     EXPECT_EQ(AbAnPlanZellFarbe(f, ankunft, Ankunft, &andere, nullptr, zelle), f.AnHintergrund);
-    // A call with both, clicked: the pair colour on both sides; the footnote column keeps the grid's colour.
+    // A call with both, clicked: the pair colour on both sides, the footnote column with the departure side.
     TAbAnPlanEintrag& beide = Neu(720, 1, 6, TAbAnPlanEintrag::ArtBeide);
     EXPECT_EQ(AbAnPlanZellFarbe(f, beide, Herkunft, &beide, nullptr, zelle), f.PaarHervorhebung);
     EXPECT_EQ(AbAnPlanZellFarbe(f, beide, Richtung, &beide, nullptr, zelle), f.PaarHervorhebung);
-    EXPECT_EQ(AbAnPlanZellFarbe(f, beide, Hinweise, &beide, nullptr, zelle), zelle);
+    EXPECT_EQ(AbAnPlanZellFarbe(f, beide, Hinweise, &beide, nullptr, zelle), f.PaarHervorhebung);
+    EXPECT_EQ(AbAnPlanZellFarbe(f, beide, Hinweise, &andere, nullptr, zelle), f.AbHintergrund);
+    EXPECT_EQ(AbAnPlanZellFarbe(f, ankunft, Hinweise, &ankunft, &abfahrt, zelle), f.AbHintergrund);
+    EXPECT_EQ(AbAnPlanZellFarbe(f, beide, Anzahl, &beide, nullptr, zelle), zelle);
     // Pair marks: both sides for a call with both, one side for each half.
     TFarbe farbe = 0;
     EXPECT_EQ(AbAnPlanPaarZeichen(beide, AnPaar, farbe), 30);
@@ -117,6 +123,57 @@ TEST_F(AbAnPlanAnsicht, GeteilterHaltLeuchtetMitBeidenHaelftenInDerPaarfarbe) {
     EXPECT_EQ(AbAnPlanPaarZeichen(abfahrt, AbPaar, farbe), 36);
     EXPECT_EQ(farbe, PaletteRGB(0, 128, 0));
 }
+
+// A footnote number in its own colour where that reads on its cell (white without a colour of its own),
+// else in the cell's text colour.
+struct TFussnotenFarbFall {
+    const char* Name;
+    std::int32_t Farbe;  // the footnote's colour id; 0: none of its own
+    int Hintergrund;     // 0 departure background, 1 departure highlight, 2 pair highlight, 3 window colour
+    int Erwartet;        // 0 the footnote's own colour, 1 the cell's text colour
+};
+
+void PrintTo(const TFussnotenFarbFall& fall, std::ostream* os) {
+    *os << fall.Name;
+}
+
+class AbAnPlanFussnotenLesbar : public AbAnPlanAnsicht,
+                                public testing::WithParamInterface<TFussnotenFarbFall> {};
+
+TEST_P(AbAnPlanFussnotenLesbar, AufDerZelle) {
+    const TFussnotenFarbFall& fall = GetParam();
+    const struct {
+        std::int32_t Id;
+        int R, G, B;
+    } farben[] = {{1, 0, 0, 0}, {221, 230, 30, 30}, {223, 60, 110, 230}, {224, 250, 220, 0}};
+    for (const auto& f : farben) {
+        auto rec = std::make_unique<TQDSFarbe>();
+        rec->FARBE = f.Id;
+        rec->R = f.R;
+        rec->G = f.G;
+        rec->B = f.B;
+        FarbTabellen->SystemFarben.Add(std::move(rec));
+    }
+    TFussnote& fn = FussnoteAnlegen(*Fussnoten, 7);
+    fn.FARBEFG = fall.Farbe;
+    const TAbAnPlanFarben f = AbAnPlanFarbenSetzen(true);
+    const TFarbe gruende[] = {f.AbHintergrund, f.AbHervorhebung, f.PaarHervorhebung, clWindow};
+    const TFarbe grund = gruende[fall.Hintergrund];
+    const TFarbe eigene = fall.Farbe > 0 ? FarbTabellen->Farbe(fall.Farbe, 0) : clWhite;
+    EXPECT_EQ(AbAnPlanFussnotenFarbe(7, 0, grund), fall.Erwartet == 0 ? eigene : AbAnPlanTextFarbe(grund));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, AbAnPlanFussnotenLesbar,
+                         testing::Values(TFussnotenFarbFall{"RotAufHellgruen", 221, 0, 0},
+                                         TFussnotenFarbFall{"GelbAufHellgruen", 224, 0, 1},
+                                         TFussnotenFarbFall{"OhneFarbeAufHellgruen", 0, 0, 1},
+                                         TFussnotenFarbFall{"OhneFarbeAufFensterfarbe", 0, 3, 1},
+                                         TFussnotenFarbFall{"SchwarzAufBlau", 1, 2, 1},
+                                         TFussnotenFarbFall{"BlauAufGruen", 223, 1, 0},
+                                         TFussnotenFarbFall{"SchwarzAufFensterfarbe", 1, 3, 0}),
+                         [](const testing::TestParamInfo<TFussnotenFarbFall>& i) {
+                             return std::string(i.param.Name);
+                         });
 
 TEST_F(AbAnPlanAnsicht, TexteDerZellenUndHaltepunktBuchstaben) {
     Haltestellen->GetHaltestelle(6)->Name = "Ende,Süd";

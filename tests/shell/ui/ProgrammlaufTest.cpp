@@ -2,7 +2,9 @@
 // loading, main window, messages, the settings read at start and written at the end.
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -16,6 +18,8 @@
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/AnwendungsCursor.h"
 #include "foundation/ui/DruckboxForm.h"
+#include "foundation/ui/EnhPrinter.h"
+#include "foundation/ui/ModalSeamUi.h"
 #include "foundation/zeit/DatumZeit.h"
 #include "settings/QuoradaEinstellungen.h"
 #include "settings/ablage/MyRegistry.h"
@@ -27,6 +31,7 @@
 #include "shell/ui/anfrage/MainForm.h"
 #include "shell/ui/start/StartUpForm.h"
 #include "tests/common/Bildschirmfoto.h"
+#include "tests/common/EchterDruckdialog.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/WartenAufgezeichnet.h"
@@ -141,6 +146,44 @@ TEST_F(ProgrammlaufTest, SchliessenFragtNachUngedrucktenObjektenDerDruckablage) 
         EXPECT_TRUE(f.close());  // "Nein" closes without printing
     });
     EXPECT_GE(fragen.size(), 2u);
+}
+
+// The folder of the PDF file chosen in a print dialog outlasts the run, as the export folder does: it is
+// kept in the settings, written back at the end and read at the next start, where the print dialog
+// proposes the next job's file in it.
+TEST_F(ProgrammlaufTest, DruckordnerGiltAuchNachDemNeustart) {
+    QTemporaryDir druckOrdner;
+    const QString altOrdner = LetzterDruckordner();
+    LetzterDruckordnerSetzen(QString());
+    // The printer as in a fresh run: no file chosen.
+    EnhPrinter().Printer->setOutputFileName(QString());
+    const QString datei = druckOrdner.filePath(QStringLiteral("erster Lauf.pdf"));
+    std::vector<QString> vorschlaege;
+    const auto drucken = [&](TMainForm& f, const QString& ziel) {
+        ModalAntworter antworter([&](TModalAnfrage& a) {
+            EXPECT_EQ(a.Art, TModalArt::Drucken) << a.Text;
+            QString vorschlag;
+            const int ergebnis = EchterDruckdialog(a, vorschlag, ziel);
+            vorschlaege.push_back(vorschlag);
+            return ergebnis;
+        });
+        ASSERT_NE(f.Druckbox(), nullptr);
+        f.Druckbox()->ObjektEintragen("Fahrt", std::make_unique<TLeeresDruckObjekt>());
+        EXPECT_TRUE(f.Druckbox()->Drucken(true));
+    };
+    Starten([&](TMainForm& f) { drucken(f, datei); });
+    ASSERT_EQ(vorschlaege.size(), 1u);
+    ASSERT_TRUE(QFile::exists(datei));
+    Gespeichert([&](TQuoradaEinstellungen& t) {
+        EXPECT_EQ(t.Grund().DruckInitialDir, QStringZuAnsi(druckOrdner.path()));
+    });
+    EXPECT_TRUE(LetzterDruckordner().isEmpty()) << "the run's folder is not the setting";
+
+    Starten([&](TMainForm& f) { drucken(f, {}); });
+    ASSERT_EQ(vorschlaege.size(), 2u);
+    EXPECT_EQ(vorschlaege[1].toStdString(),
+              druckOrdner.filePath(AnsiZuQString("Persönlicher Fahrplan.pdf")).toStdString());
+    LetzterDruckordnerSetzen(altOrdner);
 }
 
 TEST_F(ProgrammlaufTest, OhneGesamtfahrplanindexIstDieAuskunftAus) {

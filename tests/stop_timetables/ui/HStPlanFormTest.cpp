@@ -419,20 +419,29 @@ TEST_F(HStPlanFormTest, DruckDurchDenDialogZeigtSymbole) {
     EXPECT_FALSE(PdfSeiteAlsBild(pdf, "HStPlanForm_Druckdialog", 70).isNull());
 }
 
-// Without any printer the preview's print button (its tool tip says "kein Drucker installiert") says
-// that the job could not start; the window stays and works.
-TEST_F(HStPlanFormTest, DruckenOhneDruckerMeldetUndBeendetNichts) {
+// Without any printer the preview's print button (its tool tip says "kein Drucker installiert") shows the
+// print dialog with the stop timetable's title: cancelled, nothing is printed and nothing said, the window
+// stays and works; answered with a PDF file, the page is printed into it.
+TEST_F(HStPlanFormTest, DruckenOhneDruckerUeberDenDruckdialog) {
     THStPlanForm* f = Ansicht();
     if (!DruckerOhneDateiUndOhneDrucker()) GTEST_SKIP() << "auf diesem Rechner ist ein Drucker installiert";
     EXPECT_NE(T(f->SpeedButtonDrucken->toolTip()).find("kein Drucker installiert"), std::string::npos);
-    ModalAntworter antworter(mrOk);
-    EXPECT_NO_THROW(QTest::mouseClick(f->SpeedButtonDrucken, Qt::LeftButton));
-    ASSERT_EQ(antworter.Anfragen.size(), 1u);
-    EXPECT_EQ(antworter.Anfragen[0].Text, "Der Druckauftrag konnte nicht gestartet werden.");
-    EXPECT_EQ(antworter.Anfragen[0].MeldungsArt, mdFehler);
+    {
+        ModalAntworter antworter(mrCancel);
+        EXPECT_NO_THROW(QTest::mouseClick(f->SpeedButtonDrucken, Qt::LeftButton));
+        ASSERT_EQ(antworter.Anfragen.size(), 1u);
+        EXPECT_EQ(antworter.Anfragen[0].Art, TModalArt::Drucken);
+    }
     EXPECT_TRUE(f->isEnabled());
     EXPECT_FALSE(EnhPrinter().Printing());
     EXPECT_NE(f->HStPlan(), nullptr);
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("hstplan_knopf.pdf"));
+    ASSERT_TRUE(
+        DurchDenDruckdialogInDatei([&] { QTest::mouseClick(f->SpeedButtonDrucken, Qt::LeftButton); }, pdf));
+    const std::string text =
+        AusfuehrenAnsi(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_NE(text.find("Heidekrug"), std::string::npos) << text.substr(0, 300);
 }
 
 // ---- the sample, end to end ----

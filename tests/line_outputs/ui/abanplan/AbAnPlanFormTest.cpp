@@ -46,6 +46,7 @@
 #include "settings/programm/GrundEinstellungen.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/OhneDrucker.h"
 #include "tests/common/PdfDruck.h"
 #include "tests/common/PdfWerkzeuge.h"
 #include "tests/line_outputs/ui/DruckdateiImDialog.h"
@@ -90,17 +91,17 @@ protected:
         WartenSetzen(altesWarten);
     }
 
-    std::unique_ptr<TAbAnPlan> Bauen() {
+    std::unique_ptr<TAbAnPlan> Bauen(std::int32_t hst = 0) {
         TAbAnPlanDaten d;
-        d.HSt = marktplatz;
+        d.HSt = hst > 0 ? hst : marktplatz;
         d.VTage.Add(1);
         auto plan = std::make_unique<TAbAnPlan>();
         plan->Erstellen(d, d.VTage);
         return plan;
     }
 
-    TAbAnPlanForm* Oeffnen() {
-        TAbAnPlanForm* f = AbAnPlanFormZeigen(Bauen());
+    TAbAnPlanForm* Oeffnen(std::int32_t hst = 0) {
+        TAbAnPlanForm* f = AbAnPlanFormZeigen(Bauen(hst));
         f->resize(f->width(), 520);
         QApplication::processEvents();
         return f;
@@ -379,6 +380,134 @@ TEST_F(AbAnPlanFormTest, DruckDurchDenDialogZeigtLinienInDenSymbolschriften) {
     }
     AbAnSchliessen(f);
 }
+
+// On a machine without a printer the tool buttons "Ab drucken" and "An drucken", which print without asking,
+// lead through the print dialog, which proposes the plan's title: cancelled, nothing is printed and nothing
+// said; answered with a PDF file, the plan is printed into it.
+TEST_F(AbAnPlanFormTest, KnoepfeDruckenOhneDruckerUeberDenDruckdialog) {
+    TAbAnPlanForm* f = Oeffnen();
+    if (!DruckerOhneDateiUndOhneDrucker()) GTEST_SKIP() << "auf diesem Rechner ist ein Drucker installiert";
+    f->DruckHinweiseAktualisieren();
+    struct TKnopfDruck {
+        QToolButton* Knopf;
+        const char* Titel;  // the job's title, which the dialog proposes as the file's name
+        const char* Text;   // the plan's heading in the file
+    };
+    const std::string stelle = std::to_string(marktplatz) + "_Rabenwald_Marktplatz";
+    const std::string abTitel = "Abfahrtplan_" + stelle, anTitel = "Ankunftplan_" + stelle;
+    const TKnopfDruck faelle[] = {
+        {f->SpeedButtonAbfahrtplanDrucken, abTitel.c_str(), "Abfahrt Rabenwald Marktplatz"},
+        {f->SpeedButtonAnkunftplanDrucken, anTitel.c_str(), "Ankunft Rabenwald Marktplatz"},
+    };
+    QTemporaryDir ordner;
+    for (const TKnopfDruck& fall : faelle) {
+        SCOPED_TRACE(fall.Titel);
+        EXPECT_NE(AbAnText(fall.Knopf->toolTip()).find("kein Drucker installiert"), std::string::npos);
+        const QString pdf = ordner.filePath(QString::fromLatin1(fall.Titel) + QStringLiteral(".pdf"));
+        std::string titel;
+        {
+            ModalAntworter abbrechen([&](TModalAnfrage& a) {
+                if (a.Art == TModalArt::Drucken) titel = AbAnText(static_cast<QPrinter*>(a.Daten)->docName());
+                return static_cast<int>(mrCancel);
+            });
+            QTest::mouseClick(fall.Knopf, Qt::LeftButton);
+            ASSERT_EQ(abbrechen.Anfragen.size(), 1u);
+            EXPECT_EQ(abbrechen.Anfragen[0].Art, TModalArt::Drucken);
+        }
+        EXPECT_EQ(titel, fall.Titel);
+        EXPECT_FALSE(EnhPrinter().Printing());
+        ASSERT_TRUE(DurchDenDruckdialogInDatei([&] { QTest::mouseClick(fall.Knopf, Qt::LeftButton); }, pdf));
+        const std::string text = AusfuehrenAnsi(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        EXPECT_NE(text.find(fall.Text), std::string::npos) << text.substr(0, 300);
+        EXPECT_TRUE(EnhPrinter().Printer->outputFileName().isEmpty()) << "the file serves this print only";
+    }
+    AbAnSchliessen(f);
+}
+
+// ---- the column "Hinweise" ----
+
+struct THinweisFall {
+    const char* Name;
+    const char* Haltestelle;
+    bool Farbig;
+    bool MitFussnoten;  // the plan has rows with footnotes
+};
+
+void PrintTo(const THinweisFall& fall, std::ostream* os) {
+    *os << fall.Name;
+}
+
+class AbAnPlanHinweisSpalte : public AbAnPlanFormTest, public testing::WithParamInterface<THinweisFall> {};
+
+// The hints of a row stand on the row's colour (that of its departure side), with colour mode on and off:
+// no cell of the column is a black block, and each footnote number is drawn in a colour that reads on it.
+TEST_P(AbAnPlanHinweisSpalte, AufDerFarbeDerZeileLesbar) {
+    const THinweisFall& fall = GetParam();
+    EditorEinstellungen->AbAnPlanAnsichtFarbig = fall.Farbig;
+    uhr = AbAnAm(5, 0);
+    const std::int32_t hst = Haltestellen->NummerVonNameOhneSteuerzeichen(fall.Haltestelle);
+    ASSERT_GT(hst, 0) << fall.Haltestelle;
+    TAbAnPlanForm* f = Oeffnen(hst);
+    const TAbAnPlan& plan = *f->Plan();
+    ASSERT_GT(plan.Count(), 10);
+    ASSERT_EQ(f->Farbig(), fall.Farbig);
+    f->DrawGridPlan->SetTopRow(1);
+    QApplication::processEvents();
+    const QImage bild = Bildschirmfoto(f, std::string("AbAnPlanForm_Hinweise_") + fall.Name);
+    int mitFussnoten = 0;
+    for (int zeile = 1; zeile <= plan.Count(); ++zeile) {
+        const QRect zelle = f->DrawGridPlan->CellRect(AbAnPlanSpalte::Hinweise, zeile);
+        if (zelle.isEmpty() || zelle.bottom() >= f->DrawGridPlan->viewport()->height()) break;
+        SCOPED_TRACE("Zeile " + std::to_string(zeile));
+        const TAbAnPlanEintrag& e = *plan.Eintrag(zeile - 1);
+        const TFarbe grund =
+            AbAnPlanZellFarbe(f->Farben(), e, AbAnPlanSpalte::Hinweise, nullptr, nullptr, clWindow);
+        EXPECT_EQ(grund,
+                  AbAnPlanZellFarbe(f->Farben(), e, AbAnPlanSpalte::Richtung, nullptr, nullptr, clWindow));
+        const QColor hintergrund = FarbeAlsQColor(grund);
+        // The cell inside its grid lines.
+        const QRect imBild = QRect(f->DrawGridPlan->viewport()->mapTo(f, zelle.topLeft()), zelle.size())
+                                 .adjusted(1, 1, -1, -1);
+        int flaeche = 0, schwarz = 0, auf = 0;
+        for (int y = imBild.top(); y <= imBild.bottom(); ++y)
+            for (int x = imBild.left(); x <= imBild.right(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                ++flaeche;
+                if (c == QColor(Qt::black)) ++schwarz;
+                if (c == hintergrund) ++auf;
+            }
+        ASSERT_GT(flaeche, 0);
+        EXPECT_LT(schwarz * 2, flaeche) << "a black block";
+        EXPECT_GT(auf * 2, flaeche) << "not on the row's colour " << hintergrund.name().toStdString();
+        const std::vector<std::int32_t> fussnoten = AbAnPlanEintragFussnoten(e);
+        if (fussnoten.empty()) {
+            EXPECT_EQ(auf, flaeche) << "an empty cell shows the row's colour only";
+            continue;
+        }
+        ++mitFussnoten;
+        // The numbers in a colour that stands out from the cell, seen as pixels of exactly that colour.
+        const QColor schrift = FarbeAlsQColor(AbAnPlanFussnotenFarbe(fussnoten[0], plan.FarbSystem(), grund));
+        EXPECT_NE(schrift, hintergrund);
+        int gezeichnet = 0;
+        for (int y = imBild.top(); y <= imBild.bottom(); ++y)
+            for (int x = imBild.left(); x <= imBild.right(); ++x)
+                if (bild.pixelColor(x, y) == schrift) ++gezeichnet;
+        EXPECT_GT(gezeichnet, 5) << "the footnote number is not drawn in " << schrift.name().toStdString();
+    }
+    if (fall.MitFussnoten)
+        EXPECT_GT(mitFussnoten, 0);
+    else
+        EXPECT_EQ(mitFussnoten, 0);
+    AbAnSchliessen(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Haltestellen, AbAnPlanHinweisSpalte,
+    testing::Values(THinweisFall{"KuehlenbrueckRathausFarbig", "Kühlenbrück Rathaus", true, false},
+                    THinweisFall{"KuehlenbrueckRathausSchlicht", "Kühlenbrück Rathaus", false, false},
+                    THinweisFall{"HeidekrugFarbig", "Heidekrug", true, true},
+                    THinweisFall{"HeidekrugSchlicht", "Heidekrug", false, true}),
+    [](const testing::TestParamInfo<THinweisFall>& i) { return std::string(i.param.Name); });
 
 TEST_F(AbAnPlanFormTest, BedienungshaeufigkeitMitCSVUndSeitenansicht) {
     TAbAnPlanForm* f = Oeffnen();

@@ -40,6 +40,7 @@
 #include "shell/ui/auswahl/LinieOffnenDialog.h"
 #include "shell/ui/dienste/LinienausgabeDienste.h"
 #include "tests/common/Bildschirmfoto.h"
+#include "tests/common/EchterDruckdialog.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/PdfDruck.h"
 #include "tests/common/PdfWerkzeuge.h"
@@ -468,6 +469,48 @@ TEST_F(LinienskizzenFormTest, DruckDurchDenDialogZeigtDenLinienkasten) {
     EXPECT_FALSE(PdfSeiteAlsBild(pdf, "Linienskizze_Druckdialog", 70).isNull());
 }
 
+// The print dialog proposes the sketch's lines as the PDF file's name (not the window's title, which is the
+// same for every line), in the folder used last; lines added later join the name.
+TEST_F(LinienskizzenFormTest, DruckdialogSchlaegtDieLinienAlsDateinamenVor) {
+    QTemporaryDir ordner;
+    const QString altOrdner = LetzterDruckordner();
+    LetzterDruckordnerSetzen(ordner.path());
+    EnhPrinter().Printer->setOutputFileName(QString());
+    EnhPrinter().Printer->setOutputFormat(QPrinter::PdfFormat);
+    struct TSkizzenDruck {
+        const char* Linie;
+        const char* Dazu;   // lines added through the window afterwards; nullptr none
+        const char* Datei;  // the file the real print dialog proposes
+    };
+    const TSkizzenDruck faelle[] = {
+        {"510H", nullptr, "Linienverlauf_510H.pdf"},
+        {"520R", nullptr, "Linienverlauf_520R.pdf"},
+        {"510H", "520", "Linienverlauf_510H_520.pdf"},
+    };
+    for (const TSkizzenDruck& fall : faelle) {
+        SCOPED_TRACE(fall.Datei);
+        TLinienskizzenForm* f = LinienskizzeZeigen(fall.Linie, 1);
+        ASSERT_NE(f, nullptr);
+        if (fall.Dazu) f->LinienHinzufugen(fall.Dazu, 1, 0, 0, 0, false, 0);
+        QApplication::processEvents();
+        QString vorschlag;
+        {
+            ModalAntworter antworter([&](TModalAnfrage& a) {
+                const std::string datei = fall.Datei;
+                return EchterDruckdialog(a, vorschlag, {},
+                                         "Linienskizze_Druckdialog_" + datei.substr(0, datei.size() - 4));
+            });
+            QTest::mouseClick(f->SpeedButtonDrucken, Qt::LeftButton);
+            ASSERT_EQ(antworter.Anfragen.size(), 1u);
+        }
+        EXPECT_EQ(vorschlag.toStdString(), ordner.filePath(QString::fromLatin1(fall.Datei)).toStdString());
+        ASSERT_TRUE(QFile::exists(ordner.filePath(QString::fromLatin1(fall.Datei))));
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    LetzterDruckordnerSetzen(altOrdner);
+}
+
 TEST_F(LinienskizzenFormTest, DruckenKopierenUndExporte) {
     TLinienskizzenForm* f = LinienskizzeZeigen("510H", 1);
     ASSERT_NE(f, nullptr);
@@ -488,7 +531,7 @@ TEST_F(LinienskizzenFormTest, DruckenKopierenUndExporte) {
     EXPECT_TRUE(f->isEnabled());
     const std::string info = Ausfuehren(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_EQ(PdfFeld(info, "Pages"), "1");
-    EXPECT_EQ(PdfFeld(info, "Title"), QStringZuAnsi(f->windowTitle()));
+    EXPECT_EQ(PdfFeld(info, "Title"), "Linienverlauf_510H");
     double breite = 0, hoehe = 0;
     ASSERT_EQ(std::sscanf(PdfFeld(info, "Page size").c_str(), "%lf x %lf", &breite, &hoehe), 2) << info;
     EXPECT_GT(breite, hoehe) << "landscape: " << info;

@@ -45,6 +45,7 @@
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"
+#include "tests/common/OhneDrucker.h"
 #include "tests/common/PdfDruck.h"
 #include "tests/common/ShellAntworter.h"
 #include "tests/common/WartenAufgezeichnet.h"
@@ -288,6 +289,46 @@ TEST_F(FahrtenWeitergabeFormTest, FahrtDruckenUndInDieDruckablage) {
     ASSERT_EQ(tray->Liste->count(), 1);
     EXPECT_EQ(T(tray->Liste->item(0)->text()),
               "Verbindung: 7.05 - 7.40  Rabenwald Hbf  -->  Ostermünde Markt, 510  512  ");
+}
+
+// On a machine without a printer the tool button "Drucken", which prints the journey shown without asking,
+// leads through the print dialog (its PDF printer): cancelled, nothing is printed and nothing said; answered
+// with a PDF file, the journey is printed into it, as the menu command prints it.
+TEST_F(FahrtenWeitergabeFormTest, FahrtDruckenVomKnopfOhneDruckerUeberDenDruckdialog) {
+    FensterMitFahrten();
+    if (!DruckerOhneDateiUndOhneDrucker()) GTEST_SKIP() << "auf diesem Rechner ist ein Drucker installiert";
+    ASSERT_TRUE(form->SpeedButtonDrucken->isEnabled());
+    EXPECT_NE(T(form->SpeedButtonDrucken->toolTip()).find("kein Drucker installiert"), std::string::npos)
+        << T(form->SpeedButtonDrucken->toolTip());
+    int dialoge = 0;
+    antwort = [&](TModalAnfrage& a) {
+        if (a.Art == TModalArt::Drucken) ++dialoge;
+        return static_cast<int>(mrCancel);
+    };
+    meldungen.clear();
+    QTest::mouseClick(form->SpeedButtonDrucken, Qt::LeftButton);
+    EXPECT_EQ(dialoge, 1);
+    EXPECT_EQ(meldungen.size(), 1u) << "the print dialog, no message";
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_FALSE(EnhPrinter().Printing());
+
+    const QString datei = druckOrdner.filePath(QStringLiteral("fahrt_knopf.pdf"));
+    std::string titel;
+    antwort = [&](TModalAnfrage& a) {
+        if (a.Art == TModalArt::Drucken) titel = T(static_cast<QPrinter*>(a.Daten)->docName());
+        return DruckdialogInDatei(a, datei);
+    };
+    meldungen.clear();
+    QTest::mouseClick(form->SpeedButtonDrucken, Qt::LeftButton);
+    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(titel, "Persönlicher Fahrplan");
+    ASSERT_TRUE(QFile::exists(datei));
+    const std::string text = PdfText(datei);
+    EXPECT_NE(text.find("Rabenwald Hbf"), std::string::npos) << text;
+    EXPECT_NE(text.find(AnsiZuUtf8("Ostermünde Markt")), std::string::npos) << text;
+    EXPECT_EQ(tray->Liste->count(), 0);  // printed alone, not kept
+    EXPECT_TRUE(EnhPrinter().Printer->outputFileName().isEmpty());
+    Bildschirmfoto(*form, "FahrtenAusgabeForm_DruckenOhneDrucker");
 }
 
 // The calendar entry: the dialog preset from the settings, its checks in order, then the file saved and
