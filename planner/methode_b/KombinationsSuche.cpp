@@ -28,10 +28,6 @@ int Runden(double wert) {
     return static_cast<int>(std::nearbyint(wert));
 }
 
-bool MaskenTreffen(const TStundenMaske& a, const std::array<std::uint8_t, 4>& b) {
-    return ((a[0] & b[0]) | (a[1] & b[1]) | (a[2] & b[2]) | (a[3] & b[3])) != 0;
-}
-
 // The key of the dead-end index: length and last line.
 std::int64_t SackgassenSchluessel(int d, int letzte) {
     return (static_cast<std::int64_t>(d) << 32) | static_cast<std::uint32_t>(letzte);
@@ -532,7 +528,7 @@ bool TKombinationsSuche::UmstiegImFenster(const TLinTabUmstLinien& umst, int i, 
     const int vortag = FWunsch.Fahrttag.VTagVornacht;
     if (VortagsFahrtenMoeglich(vm) && vortag >= 1 && vortag <= 3)
         stunden[0] |= umst.GetStunden(i)[static_cast<std::size_t>(vortag - 1)][3];
-    return MaskenTreffen(vm == vmNachtBus && FNachtVorher ? NachtVorherStunden(stunden) : stunden,
+    return StundenMaskenTreffen(vm == vmNachtBus && FNachtVorher ? NachtVorherStunden(stunden) : stunden,
                          FUmstMaske);
 }
 

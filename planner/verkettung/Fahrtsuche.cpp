@@ -30,10 +30,6 @@ int NachtVTagFurZeit(const TFahrtwunsch& wunsch) {
     return NachtbusMorgens(wunsch) ? wunsch.Fahrttag.VTagVornacht : wunsch.Fahrttag.VTagFolgenacht;
 }
 
-bool MaskenTreffen(const TStundenMaske& a, const std::array<std::uint8_t, 4>& b) {
-    return ((a[0] & b[0]) | (a[1] & b[1]) | (a[2] & b[2]) | (a[3] & b[3])) != 0;
-}
-
 const TStundenMaske* MaskeFurVTag(const THStTabBedLinie& linie, int vtag) {
     if (vtag < 1 || vtag > 3) return nullptr;
     return &linie.Stunden[static_cast<std::size_t>(vtag - 1)];
@@ -169,14 +165,14 @@ void LinienAnHaltestelle(const TPlanerUmgebung& umgebung, std::int32_t hst, cons
             const bool vorher = eigeneNacht && frage.NachtVorher;
             const int tag = !eigeneNacht ? frage.VTag : vorher ? frage.NachtVorVTag : frage.NachtNachVTag;
             const TStundenMaske* maske = MaskeFurVTag(linie, tag);
-            dient = maske && MaskenTreffen(vorher ? NachtVorherStunden(*maske) : *maske, fenster);
+            dient = maske && StundenMaskenTreffen(vorher ? NachtVorherStunden(*maske) : *maske, fenster);
             const TStundenMaske* vortag = VortagsFahrtenMoeglich(linie.Verkehrsmittel)
                                               ? MaskeFurVTag(linie, frage.VortagVTag)
                                               : nullptr;
-            if (!dient && vortag) dient = MaskenTreffen({(*vortag)[3], 0, 0, 0}, fenster);
+            if (!dient && vortag) dient = StundenMaskenTreffen({(*vortag)[3], 0, 0, 0}, fenster);
         } else {
             const TStundenMaske* maske = MaskeFurVTag(linie, frage.VTag);
-            dient = nachtbus || (maske && MaskenTreffen(*maske, {0xFF, 0xFF, 0xFF, 0xFF}));
+            dient = nachtbus || (maske && StundenMaskenTreffen(*maske, {0xFF, 0xFF, 0xFF, 0xFF}));
         }
         if (dient) dazu(linie);
     }

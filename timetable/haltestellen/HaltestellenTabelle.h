@@ -29,6 +29,10 @@ class TOrtsHaltestellen;
 
 // Hour mask of one traffic-day type: bit e (0 = lowest) of byte b stands for hour 8 * b + e (0..31).
 using TStundenMaske = std::array<std::uint8_t, 4>;
+// Whether two hour masks share an hour.
+inline bool StundenMaskenTreffen(const TStundenMaske& a, const TStundenMaske& b) {
+    return ((a[0] & b[0]) | (a[1] & b[1]) | (a[2] & b[2]) | (a[3] & b[3])) != 0;
+}
 // The masks of the traffic-day types 1, 2 and 3, in this order.
 using TStundenMasken = std::array<TStundenMaske, 3>;
 // Headways in minutes of the bands peak (TAKT_HVZ), off-peak (TAKT_NVZ), late (TAKT_SVZ) and fourth

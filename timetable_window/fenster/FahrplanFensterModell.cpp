@@ -91,17 +91,6 @@ int GueltigeZeit(int wert) {
     return IstZeitwert(zeit) ? zeit : -1;
 }
 
-TPlanSuchIndex GesamtfahrplanSuchIndex() {
-    TPlanSuchIndex index;
-    index.Vorhanden = [](const std::string& l, int t) {
-        return Gesamtfahrplan && Gesamtfahrplan->Index.IndexOf(l, t) >= 0;
-    };
-    index.IstDynTarifLinie = [](const std::string& l) {
-        return BesondereLinien && BesondereLinien->IstDynTarifLinie(l);
-    };
-    return index;
-}
-
 TFahrplanFensterModell::TFahrplanFensterModell(TFahrplanFensterSicht& sicht)
     : LinienPlan(std::make_unique<TLinienPlan>(Haltestellen)), FSicht(sicht) {}
 

@@ -216,7 +216,3 @@ private:
 
 // The valid time of a cell without its boarding or alighting mark; -1 when the cell holds no time.
 int GueltigeZeit(int wert);
-
-// The index the window's plan search asks (PlanSuchen): the keys of the program's store and the
-// dynamic-tariff lines of its tariff information (the global objects; none answers "no").
-TPlanSuchIndex GesamtfahrplanSuchIndex();

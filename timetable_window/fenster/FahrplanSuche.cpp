@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "foundation/zeit/DatumZeit.h"
+#include "timetable/GlobaleObjekte.h"
 #include "timetable/grund/LinienName.h"
 #include "timetable/kalender/QuoradaKalender.h"
 #include "timetable/linien/LinienVerkehrsmittel.h"
+#include "timetable/plaene/Gesamtfahrplan.h"
+#include "timetable/tarif/TarifInfoBesondereLinien.h"
 
 namespace {
 
@@ -146,4 +149,15 @@ TPlanSuchErgebnis PlanSuchen(const std::string& linie, const std::vector<int>& r
         }
     }
     return ergebnis;
+}
+
+TPlanSuchIndex GesamtfahrplanSuchIndex() {
+    TPlanSuchIndex index;
+    index.Vorhanden = [](const std::string& l, int t) {
+        return Gesamtfahrplan && Gesamtfahrplan->Index.IndexOf(l, t) >= 0;
+    };
+    index.IstDynTarifLinie = [](const std::string& l) {
+        return BesondereLinien && BesondereLinien->IstDynTarifLinie(l);
+    };
+    return index;
 }

@@ -59,6 +59,10 @@ struct TPlanSuchIndex {
     std::function<bool(const std::string& linie)> IstDynTarifLinie;
 };
 
+// The index the window's plan search asks (PlanSuchen): the keys of the program's store and the
+// dynamic-tariff lines of its tariff information (the global objects; none answers "no").
+TPlanSuchIndex GesamtfahrplanSuchIndex();
+
 // What is asked for: the key, its direction letter, the order list of the types and whether a type or the
 // plan of today was asked for (for the notes after opening).
 struct TPlanAnfrage {

@@ -13,8 +13,6 @@
 #include "foundation/zeit/Uhrzeit.h"
 #include "timetable/GlobaleObjekte.h"
 #include "timetable/grund/LinienName.h"
-#include "timetable/plaene/Gesamtfahrplan.h"
-#include "timetable/tarif/TarifInfoBesondereLinien.h"
 #include "timetable_window/fenster/FahrplanSuche.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
@@ -63,12 +61,8 @@ int BefehlOeffnen(const TBefehlsArgumente& argumente) {
     const TPlanAnfrage anfrage =
         vtag == 0 ? DialogPlanAnfrage(linie, 0, QuoradaKalender, jetzt) : PlanAnfrage(linie, vtag);
     if (anfrage.HeuteGefragt) AusgabeZeile("Heute: Verkehrstag " + std::to_string(anfrage.Heute));
-    TPlanSuchIndex index;
-    index.Vorhanden = [](const std::string& l, int t) { return Gesamtfahrplan->Index.IndexOf(l, t) >= 0; };
-    index.IstDynTarifLinie = [](const std::string& l) {
-        return BesondereLinien && BesondereLinien->IstDynTarifLinie(l);
-    };
-    const TPlanSuchErgebnis suche = PlanSuchen(anfrage.Linie, anfrage.Reihenfolge, typenZuerst, index);
+    const TPlanSuchErgebnis suche =
+        PlanSuchen(anfrage.Linie, anfrage.Reihenfolge, typenZuerst, GesamtfahrplanSuchIndex());
     int n = 0;
     for (const TPlanSuchVersuch& v : suche.Versuche)
         AusgabeZeile("Versuch " + std::to_string(++n) + ": " + v.Linie + " " + std::to_string(v.VTag));

@@ -31,7 +31,6 @@
 #include "timetable/haltestellen/TarifPunkt.h"
 #include "timetable/plaene/Gesamtfahrplan.h"
 #include "timetable/plaene/LinienPlan.h"
-#include "timetable_window/fenster/FahrplanFensterModell.h"
 #include "timetable_window/fenster/FahrplanSuche.h"
 #include "tools/qdtool/KonsolenMeldungen.h"
 #include "tools/qdtool/QdToolBefehle.h"
