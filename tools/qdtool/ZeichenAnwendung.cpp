@@ -28,6 +28,7 @@ void ProgrammSchriftenLaden() {
 
 void DruckObjektAlsPdf(std::unique_ptr<TDruckObjekt> objekt, const std::string& datei, const std::string& titel) {
     const auto anwendung = QdToolZeichenAnwendung();
+    ProgrammSchriftenLaden();
     TDruckObjekte objekte(DruckKopfEinstellungenBinden(*GrundEinstellungen, *ErweiterteEinstellungen));
     objekt->Ausgewaehlt = true;
     objekte.Add(std::move(objekt));

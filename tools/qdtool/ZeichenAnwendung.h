@@ -17,5 +17,5 @@ std::unique_ptr<QGuiApplication> QdToolZeichenAnwendung();
 void ProgrammSchriftenLaden();
 
 // Prints one object alone into a PDF file, as the print tray prints one object: its head with the title,
-// then the object.
+// then the object, with the program's fonts installed (ProgrammSchriftenLaden).
 void DruckObjektAlsPdf(std::unique_ptr<TDruckObjekt> objekt, const std::string& datei, const std::string& titel);

@@ -594,6 +594,10 @@ pdftotext "$ordner/buchplan.pdf" "$ordner/buchplan-pdf-text.txt"
 pruefe buchplan-pdf "$ordner/buchplan-pdf-text.txt" "Haltestellen"
 pruefe buchplan-pdf "$ordner/buchplan-pdf-text.txt" "Montag bis Freitag"
 pruefe buchplan-pdf "$ordner/buchplan-pdf-text.txt" "alle"
+# The program's fonts are installed as for the other pages: the line's box and the mode symbol are drawn
+# in the symbol fonts, not as their plain stand-ins "[T2]" and "<S>".
+pdffonts "$ordner/buchplan.pdf" > "$ordner/buchplan-pdf-schriften.txt" 2>&1
+pruefe_muster buchplan-pdf "$ordner/buchplan-pdf-schriften.txt" "^([A-Z]{6}\+)?OPNVSymbole2 .* yes +(yes|no) +(yes|no) +[0-9]+ +[0-9]+ *$"
 # The book-form timetable: the tram's runs every 10 and 15 minutes as interval columns, line 1's full and
 # short workings every 30 minutes (60 where only the full ones run), marks and the missing plan.
 ok buchplan || { echo "FEHLER: buchplan"; cat "$ordner/buchplan.txt"; fehler=1; }
