@@ -81,12 +81,19 @@ bool RahmenMessen(const QWidget* w, QMargins& rahmen) {
     return true;
 }
 
+// Whether the window system draws no frame around the window.
+bool OhneRahmen(const QWidget* form) {
+    return form->isWindow() &&
+           (form->windowFlags() & Qt::FramelessWindowHint || form->windowType() == Qt::SplashScreen);
+}
+
 // The frame around the form's client area: its own once the window system has framed it, else that of
 // another window of the application that has been framed (the frames of one window manager are alike),
-// else the last frame seen in this run; none before the first window has been framed.
+// else the last frame seen in this run; none before the first window has been framed, and none for a
+// window without a frame.
 QMargins RahmenBreiten(const QWidget* form) {
     QMargins rahmen;
-    if (RahmenMessen(form, rahmen)) return rahmen;
+    if (RahmenMessen(form, rahmen) || OhneRahmen(form)) return rahmen;
     for (const QWidget* w : QApplication::topLevelWidgets())
         if (w != form && IstForm(w) && RahmenMessen(w, rahmen)) return rahmen;
     return ZuletztGesehenerRahmen();
@@ -163,10 +170,11 @@ void FormDanebenPositionieren(QWidget* form, const QWidget* control) {
 
 TFormRechteck FormGrenzenLesen(const QWidget* form) {
     if (!form) return {};
-    // The frame's offset from the client area, as the window system has it now.
-    QMargins gemessen;
-    RahmenMessen(form, gemessen);
-    const QPoint rand = form->geometry().topLeft() - form->frameGeometry().topLeft();
+    // The frame's offset from the client area, as the window system has it now; before the window has been
+    // framed, the frame it was placed with (RahmenBewegen).
+    QMargins rahmen;
+    if (form->isWindow() && !RahmenMessen(form, rahmen)) rahmen = RahmenBreiten(form);
+    const QPoint rand(rahmen.left(), rahmen.top());
     QRect client = form->geometry();
     if ((form->isMaximized() || form->isMinimized() || form->isFullScreen()) &&
         form->normalGeometry().isValid())
