@@ -6,6 +6,7 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 #include <limits>
@@ -121,6 +122,20 @@ QSize MitRahmen(const QWidget* form, const QMargins& rahmen) {
     return groesse + QSize(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
 }
 
+// The frame of a window as the style draws it: its title bar and borders (what a window manager's frame is
+// taken to be before the first window of the run has been framed).
+QMargins StilRahmen(const QWidget* fenster) {
+    const int rand = fenster->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return {rand, fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight) + rand, rand, rand};
+}
+
+// The screen a window stands on: the one under its frame's centre, else its own, else the primary one.
+const QScreen* BildschirmDesFensters(const QWidget* fenster) {
+    if (const QScreen* s = QGuiApplication::screenAt(fenster->frameGeometry().center())) return s;
+    if (const QScreen* s = fenster->screen()) return s;
+    return QGuiApplication::primaryScreen();
+}
+
 }  // namespace
 
 QSize BildschirmGroesse() {
@@ -213,6 +228,55 @@ bool FormGrenzenSetzen(QWidget* form, const TFormRechteck& rechteck, int fenster
     Qt::WindowStates zustand = form->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (fensterZustand == 2) zustand |= Qt::WindowMaximized;  // minimised comes back as normal
     form->setWindowState(zustand);
+    return true;
+}
+
+bool FensterEinpassen(QWidget* fenster, TEinpassen art) {
+    if (!fenster || !IstForm(fenster)) return false;
+    if (fenster->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return false;
+    const QScreen* bildschirm = BildschirmDesFensters(fenster);
+    if (!bildschirm) return false;
+    // The frame and where the client area stands, or will stand once the window is on the screen. Once the
+    // window has a frame of its own, pos() is the frame's corner (also where the program gave the frame's
+    // corner before the window existed: Qt moves the client area inside it only as it maps the window).
+    // Before that, the corner the program gave is the client area's where frames are known in this run
+    // (RahmenBewegen places the client area then), else the frame's, whose size the style tells.
+    QMargins rahmen;
+    bool eckeDesRahmens = RahmenMessen(fenster, rahmen);
+    const bool gerahmt = eckeDesRahmens;
+    if (!gerahmt) {
+        rahmen = RahmenBreiten(fenster);
+        if (rahmen.isNull() && !OhneRahmen(fenster)) {
+            rahmen = StilRahmen(fenster);
+            eckeDesRahmens = true;
+        }
+    }
+    const QPoint ecke =
+        eckeDesRahmens ? fenster->pos() + QPoint(rahmen.left(), rahmen.top()) : fenster->pos();
+    const QRect client(ecke, fenster->size());
+    // The least the window may become: its own minimum, and what its layout needs at least; where only the
+    // position is fitted, its size.
+    const QSize minimum = art == TEinpassen::NurLage
+                              ? fenster->size()
+                              : fenster->minimumSize().expandedTo(fenster->minimumSizeHint());
+    const QRect bereich = bildschirm->availableGeometry();
+    QRect neu = FensterRechteckEinpassen(client, rahmen, minimum, bereich);
+    if (!gerahmt && art != TEinpassen::NurGroesse) {
+        // Whose corner it is, is not certain before the window has a frame: it is moved only where it lies
+        // outside either way, that is where its corner lies outside or the corner with the client area and
+        // the right and bottom frame reaches beyond the area.
+        const QRect sicher(fenster->pos(), neu.size());
+        if (FensterRechteckEinpassen(sicher, QMargins(0, 0, rahmen.right(), rahmen.bottom()), neu.size(),
+                                     bereich) == sicher)
+            neu.moveTopLeft(client.topLeft());
+    }
+    if (art == TEinpassen::NurGroesse) neu.moveTopLeft(client.topLeft());
+    if (neu == client) return false;
+    if (neu.topLeft() == client.topLeft())
+        fenster->resize(neu.size());  // the position stays as it was given, or left to the window manager
+    else
+        fenster->setGeometry(neu);
     return true;
 }
 
