@@ -4,6 +4,7 @@
 #include <QtCore/QMargins>
 #include <QtCore/QPointer>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyle>
@@ -70,14 +71,32 @@ QMargins& ZuletztGesehenerRahmen() {
     return rahmen;
 }
 
+// Whether the window system shows the window (its native window is mapped).
+bool Abgebildet(const QWidget* w) {
+    const QWindow* fenster = w->windowHandle();
+    return fenster && fenster->isVisible();
+}
+
 // The frame around a window's client area as the window system has drawn it; notes it as the last seen.
-// Nothing for a window not framed (yet).
+// Nothing for a window not framed (yet). While the window is shown, the window system's own account is
+// asked: the copy the widget keeps is renewed only when the client area moves or changes its size, and a
+// window manager that frames a window where its client area already stands leaves it as it was, or as it
+// was halfway through the framing.
 bool RahmenMessen(const QWidget* w, QMargins& rahmen) {
     if (!w->isWindow()) return false;
-    const QRect f = w->frameGeometry();
-    const QRect g = w->geometry();
-    if (f == g) return false;
-    rahmen = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    QMargins gemessen;
+    if (Abgebildet(w)) {
+        gemessen = w->windowHandle()->frameMargins();
+    } else {
+        const QRect f = w->frameGeometry();
+        const QRect g = w->geometry();
+        gemessen =
+            QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    }
+    if (gemessen.isNull() || gemessen.left() < 0 || gemessen.top() < 0 || gemessen.right() < 0 ||
+        gemessen.bottom() < 0)
+        return false;
+    rahmen = gemessen;
     ZuletztGesehenerRahmen() = rahmen;
     return true;
 }
@@ -129,9 +148,9 @@ QMargins StilRahmen(const QWidget* fenster) {
     return {rand, fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight) + rand, rand, rand};
 }
 
-// The screen a window stands on: the one under its frame's centre, else its own, else the primary one.
+// The screen a window stands on: the one under its centre, else its own, else the primary one.
 const QScreen* BildschirmDesFensters(const QWidget* fenster) {
-    if (const QScreen* s = QGuiApplication::screenAt(fenster->frameGeometry().center())) return s;
+    if (const QScreen* s = QGuiApplication::screenAt(fenster->geometry().center())) return s;
     if (const QScreen* s = fenster->screen()) return s;
     return QGuiApplication::primaryScreen();
 }
@@ -186,7 +205,7 @@ void FormDanebenPositionieren(QWidget* form, const QWidget* control) {
 TFormRechteck FormGrenzenLesen(const QWidget* form) {
     if (!form) return {};
     // The frame's offset from the client area, as the window system has it now; before the window has been
-    // framed, the frame it was placed with (RahmenBewegen).
+    // framed (or where its frame is not known for sure), the frame it was placed with (RahmenBewegen).
     QMargins rahmen;
     if (form->isWindow() && !RahmenMessen(form, rahmen)) rahmen = RahmenBreiten(form);
     const QPoint rand(rahmen.left(), rahmen.top());
@@ -237,23 +256,23 @@ bool FensterEinpassen(QWidget* fenster, TEinpassen art) {
         return false;
     const QScreen* bildschirm = BildschirmDesFensters(fenster);
     if (!bildschirm) return false;
-    // The frame and where the client area stands, or will stand once the window is on the screen. Once the
-    // window has a frame of its own, pos() is the frame's corner (also where the program gave the frame's
-    // corner before the window existed: Qt moves the client area inside it only as it maps the window).
-    // Before that, the corner the program gave is the client area's where frames are known in this run
+    // The frame and where the client area stands, or will stand once the window is on the screen. While
+    // the window is shown, the client area stands where geometry() says. Before that, once the window has
+    // a frame of its own, pos() is the frame's corner (also where the program gave the frame's corner
+    // before the window existed: Qt moves the client area inside it only as it maps the window). Without
+    // a frame yet, the corner the program gave is the client area's where frames are known in this run
     // (RahmenBewegen places the client area then), else the frame's, whose size the style tells.
     QMargins rahmen;
-    bool eckeDesRahmens = RahmenMessen(fenster, rahmen);
-    const bool gerahmt = eckeDesRahmens;
+    const bool gerahmt = RahmenMessen(fenster, rahmen);
+    QPoint ecke = fenster->geometry().topLeft();
+    if (gerahmt && !Abgebildet(fenster)) ecke = fenster->pos() + QPoint(rahmen.left(), rahmen.top());
     if (!gerahmt) {
         rahmen = RahmenBreiten(fenster);
         if (rahmen.isNull() && !OhneRahmen(fenster)) {
             rahmen = StilRahmen(fenster);
-            eckeDesRahmens = true;
+            ecke += QPoint(rahmen.left(), rahmen.top());
         }
     }
-    const QPoint ecke =
-        eckeDesRahmens ? fenster->pos() + QPoint(rahmen.left(), rahmen.top()) : fenster->pos();
     const QRect client(ecke, fenster->size());
     // The least the window may become: its own minimum, and what its layout needs at least; where only the
     // position is fitted, its size.
@@ -266,7 +285,7 @@ bool FensterEinpassen(QWidget* fenster, TEinpassen art) {
         // Whose corner it is, is not certain before the window has a frame: it is moved only where it lies
         // outside either way, that is where its corner lies outside or the corner with the client area and
         // the right and bottom frame reaches beyond the area.
-        const QRect sicher(fenster->pos(), neu.size());
+        const QRect sicher(fenster->geometry().topLeft(), neu.size());
         if (FensterRechteckEinpassen(sicher, QMargins(0, 0, rahmen.right(), rahmen.bottom()), neu.size(),
                                      bereich) == sicher)
             neu.moveTopLeft(client.topLeft());

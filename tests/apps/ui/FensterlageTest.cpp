@@ -10,6 +10,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <functional>
 #include <memory>
@@ -43,7 +44,7 @@ using TFensterPruefen = std::function<void(QWidget&)>;
 // Opens an editor as the menu does (modally); the check runs once it is shown, then it is closed without
 // saving.
 template <bool (*Zeigen)(QWidget*)>
-void EditorOeffnen(const TFensterPruefen& pruefen) {
+void LageEditorOeffnen(const TFensterPruefen& pruefen) {
     bool gesehen = false;
     QTimer suche;
     suche.setInterval(5);
@@ -65,7 +66,7 @@ void EditorOeffnen(const TFensterPruefen& pruefen) {
 
 // Opens the plan window of Rabenwald Marktplatz on Mondays to Fridays as the timetable window's command
 // does, and closes it after the check.
-void AbAnPlanOeffnen(const TFensterPruefen& pruefen) {
+void LageAbAnPlanOeffnen(const TFensterPruefen& pruefen) {
     TAbAnPlanDaten daten;
     daten.HSt = Haltestellen->NummerVonNameOhneSteuerzeichen("Rabenwald Marktplatz");
     ASSERT_GT(daten.HSt, 0);
@@ -87,13 +88,13 @@ struct TLageFenster {
 
 const TLageFenster kLageFenster[] = {
     {"Schulen", []() -> TWindowData& { return DesktopEinstellungen->BPVSchulenEditorFormData; },
-     &EditorOeffnen<&SchulenEditorZeigen>, 595, 420},
+     &LageEditorOeffnen<&SchulenEditorZeigen>, 595, 420},
     {"Schueler", []() -> TWindowData& { return DesktopEinstellungen->BPVSchulerEditorFormData; },
-     &EditorOeffnen<&SchulerEditorZeigen>, 595, 420},
+     &LageEditorOeffnen<&SchulerEditorZeigen>, 595, 420},
     {"Gruppen", []() -> TWindowData& { return DesktopEinstellungen->BPVGruppenEditorFormData; },
-     &EditorOeffnen<&GruppenEditorZeigen>, 595, 420},
-    {"AbAnPlan", []() -> TWindowData& { return DesktopEinstellungen->AbAnPlanForm; }, &AbAnPlanOeffnen, 535,
-     480},
+     &LageEditorOeffnen<&GruppenEditorZeigen>, 595, 420},
+    {"AbAnPlan", []() -> TWindowData& { return DesktopEinstellungen->AbAnPlanForm; }, &LageAbAnPlanOeffnen,
+     535, 480},
 };
 
 enum class TGespeichert { UnterDemRand, VonEinemGroesserenBildschirm, GroesserAlsDerBildschirm, Keiner };
@@ -103,7 +104,7 @@ struct TLageFall {
     TGespeichert Platz;
 };
 
-const char* PlatzName(TGespeichert p) {
+const char* LagePlatzName(TGespeichert p) {
     switch (p) {
         case TGespeichert::UnterDemRand:
             return "UnterDemRand";
@@ -118,7 +119,7 @@ const char* PlatzName(TGespeichert p) {
 }
 
 std::string LageFallName(const TLageFall& f) {
-    return std::string(f.Fenster.Name) + "_" + PlatzName(f.Platz);
+    return std::string(f.Fenster.Name) + "_" + LagePlatzName(f.Platz);
 }
 
 void PrintTo(const TLageFall& fall, std::ostream* aus) {
@@ -166,7 +167,9 @@ TEST_P(Fensterlage, OeffnetGanzImVerfuegbarenBereich) {
     QRect bereich;
     fall.Fenster.Oeffnen([&](QWidget& fenster) {
         FensterPlatzAbwarten(&fenster);
-        rahmen = fenster.frameGeometry();
+        // The frame as the window system has it: a widget may still hold the frame it knew before the
+        // window manager framed it, where the window manager left the client area where it was.
+        rahmen = fenster.windowHandle()->frameGeometry();
         client = fenster.geometry();
         bereich = fenster.screen()->availableGeometry();
         if (fall.Platz == TGespeichert::UnterDemRand)
