@@ -94,32 +94,32 @@ struct TEinpassFall {
 
 class FensterEinpassenRechnung : public ::testing::TestWithParam<TEinpassFall> {};
 
-// The 1280 x 1000 screen of the users' walk; a screen with a panel of 40 pixels at its top; frames of 1
+// The 1280 x 1000 screen of the users' walk, the same with a panel of 40 pixels at its top; frames of 1
 // pixel with a title bar of 20 (the window manager's) or none.
-const QRect kSchirm(0, 0, 1280, 1000);
-const QRect kMitLeiste(0, 40, 1280, 960);
-const QMargins kRahmen(1, 20, 1, 5);
-const QMargins kOhne;
+const QRect kRundgang(0, 0, 1280, 1000);
+const QRect kUnterLeiste(0, 40, 1280, 960);
+const QMargins kWmRahmen(1, 20, 1, 5);
+const QMargins kOhneRahmen;
 
 const TEinpassFall kEinpassFaelle[] = {
-    {"PasstUndBleibt", {300, 200, 600, 400}, kRahmen, {}, kSchirm, {300, 200, 600, 400}},
-    {"BuendigAmUnterenRandBleibt", {300, 575, 600, 420}, kRahmen, {}, kSchirm, {300, 575, 600, 420}},
+    {"PasstUndBleibt", {300, 200, 600, 400}, kWmRahmen, {}, kRundgang, {300, 200, 600, 400}},
+    {"BuendigAmUnterenRandBleibt", {300, 575, 600, 420}, kWmRahmen, {}, kRundgang, {300, 575, 600, 420}},
     // The reported editor: client at y = 595, 420 high: it moves up until the frame ends at the bottom.
-    {"UnterDemUnterenRand", {100, 595, 760, 420}, kRahmen, {}, kSchirm, {100, 575, 760, 420}},
-    {"UnterDemUnterenRandOhneRahmen", {100, 595, 760, 420}, kOhne, {}, kSchirm, {100, 580, 760, 420}},
-    {"RechtsUeberDemRand", {900, 100, 600, 400}, kRahmen, {}, kSchirm, {679, 100, 600, 400}},
-    {"GanzAusserhalbRechtsUnten", {3000, 2000, 600, 400}, kRahmen, {}, kSchirm, {679, 595, 600, 400}},
-    {"NegativLinksOben", {-200, -50, 600, 400}, kRahmen, {}, kSchirm, {1, 20, 600, 400}},
-    {"TitelleisteUeberDemOberenRand", {300, 10, 600, 400}, kRahmen, {}, kSchirm, {300, 20, 600, 400}},
-    {"HoeherAlsDerBereich", {100, 300, 600, 1200}, kRahmen, {}, kSchirm, {100, 20, 600, 975}},
-    {"BreiterAlsDerBereich", {100, 300, 1500, 400}, kRahmen, {}, kSchirm, {1, 300, 1278, 400}},
-    {"GroesserAlsDerBereich", {50, 60, 2000, 1500}, kRahmen, {}, kSchirm, {1, 20, 1278, 975}},
-    {"NichtKleinerAlsSeinMinimum", {50, 60, 2000, 1500}, kRahmen, {1400, 900}, kSchirm, {1, 20, 1400, 975}},
-    {"MinimumHoeherAlsDerBereich", {50, 300, 600, 1200}, kRahmen, {0, 1100}, kSchirm, {50, 20, 600, 1100}},
-    {"UnterDerLeisteDesBildschirms", {300, 10, 600, 400}, kRahmen, {}, kMitLeiste, {300, 60, 600, 400}},
-    {"HoeherAlsDerPlatzUnterDerLeiste", {300, 100, 600, 950}, kRahmen, {}, kMitLeiste, {300, 60, 600, 935}},
-    {"BereichMitVersatz", {100, 100, 300, 200}, kRahmen, {}, {1280, 0, 1024, 768}, {1281, 100, 300, 200}},
-    {"LeererBereichAendertNichts", {3000, 2000, 600, 400}, kRahmen, {}, QRect(), {3000, 2000, 600, 400}},
+    {"UnterDemUnterenRand", {100, 595, 760, 420}, kWmRahmen, {}, kRundgang, {100, 575, 760, 420}},
+    {"UnterDemUnterenRandOhneRahmen", {100, 595, 760, 420}, kOhneRahmen, {}, kRundgang, {100, 580, 760, 420}},
+    {"RechtsUeberDemRand", {900, 100, 600, 400}, kWmRahmen, {}, kRundgang, {679, 100, 600, 400}},
+    {"GanzAusserhalbRechtsUnten", {3000, 2000, 600, 400}, kWmRahmen, {}, kRundgang, {679, 595, 600, 400}},
+    {"NegativLinksOben", {-200, -50, 600, 400}, kWmRahmen, {}, kRundgang, {1, 20, 600, 400}},
+    {"TitelleisteUeberDemOberenRand", {300, 10, 600, 400}, kWmRahmen, {}, kRundgang, {300, 20, 600, 400}},
+    {"HoeherAlsDerBereich", {100, 300, 600, 1200}, kWmRahmen, {}, kRundgang, {100, 20, 600, 975}},
+    {"BreiterAlsDerBereich", {100, 300, 1500, 400}, kWmRahmen, {}, kRundgang, {1, 300, 1278, 400}},
+    {"GroesserAlsDerBereich", {50, 60, 2000, 1500}, kWmRahmen, {}, kRundgang, {1, 20, 1278, 975}},
+    {"NieUnterDemMinimum", {50, 60, 2000, 1500}, kWmRahmen, {1400, 900}, kRundgang, {1, 20, 1400, 975}},
+    {"MinimumZuHoch", {50, 300, 600, 1200}, kWmRahmen, {0, 1100}, kRundgang, {50, 20, 600, 1100}},
+    {"UnterDerLeisteDesBildschirms", {300, 10, 600, 400}, kWmRahmen, {}, kUnterLeiste, {300, 60, 600, 400}},
+    {"ZuHochUnterDerLeiste", {300, 100, 600, 950}, kWmRahmen, {}, kUnterLeiste, {300, 60, 600, 935}},
+    {"BereichMitVersatz", {100, 100, 300, 200}, kWmRahmen, {}, {1280, 0, 1024, 768}, {1281, 100, 300, 200}},
+    {"LeererBereichAendertNichts", {3000, 2000, 600, 400}, kWmRahmen, {}, QRect(), {3000, 2000, 600, 400}},
 };
 
 TEST_P(FensterEinpassenRechnung, RahmenLiegtImBereich) {

@@ -25,12 +25,12 @@
 
 namespace {
 
-QRect VerfuegbarerBereich() {
+QRect EinpassBereich() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
 // A window whose layout needs at least 240 x 160 pixels, with a button at its bottom.
-std::unique_ptr<QWidget> FensterMitLayout(const char* name, QWidget* neu = nullptr) {
+std::unique_ptr<QWidget> EinpassFensterMitLayout(const char* name, QWidget* neu = nullptr) {
     std::unique_ptr<QWidget> fenster(neu ? neu : new QWidget);
     fenster->setObjectName(QString::fromLatin1(name));
     fenster->setWindowTitle(AnsiZuQString("Fenster"));
@@ -42,7 +42,7 @@ std::unique_ptr<QWidget> FensterMitLayout(const char* name, QWidget* neu = nullp
 }
 
 // As in the program, where the main window is framed before any other window is placed.
-std::unique_ptr<QWidget> ErstesFenster() {
+std::unique_ptr<QWidget> EinpassErstesFenster() {
     auto erstes = std::make_unique<QWidget>();
     erstes->setGeometry(300, 300, 50, 50);
     erstes->show();
@@ -61,48 +61,48 @@ const TPlatzQuelle kPlatzQuellen[] = {
     // plan window sets its width after its record).
     {"GespeichertUndDanachGewachsen",
      [](const QRect& b) {
-         auto f = FensterMitLayout("Gewachsen");
+         auto f = EinpassFensterMitLayout("Gewachsen");
          FormGrenzenSetzen(f.get(), {100, b.bottom() - 300, 100 + 400, b.bottom() - 300 + 250}, 0, false);
          f->resize(f->width(), 420);
          return f;
      }},
     {"UeberDenUnterenRandVerschoben",
      [](const QRect& b) {
-         auto f = FensterMitLayout("Unten");
+         auto f = EinpassFensterMitLayout("Unten");
          f->resize(400, 300);
          f->move(100, b.bottom() - 100);
          return f;
      }},
     {"RechtsAusserhalbDesBildschirms",
      [](const QRect& b) {
-         auto f = FensterMitLayout("Rechts");
+         auto f = EinpassFensterMitLayout("Rechts");
          f->resize(400, 300);
          f->move(b.right() + 500, 100);
          return f;
      }},
     {"LinksObenNegativ",
      [](const QRect&) {
-         auto f = FensterMitLayout("Negativ");
+         auto f = EinpassFensterMitLayout("Negativ");
          f->resize(400, 300);
          f->move(-300, -200);
          return f;
      }},
     {"MittigUndGroesserAlsDerBildschirm",
      [](const QRect& b) {
-         auto f = FensterMitLayout("Mittig");
+         auto f = EinpassFensterMitLayout("Mittig");
          f->resize(b.width() + 200, b.height() + 100);
          FormBildschirmMitte(f.get());
          return f;
      }},
     {"OhnePlatzUndBreiterAlsDerBildschirm",
      [](const QRect& b) {
-         auto f = FensterMitLayout("Ohne");
+         auto f = EinpassFensterMitLayout("Ohne");
          f->resize(b.width() + 300, 300);
          return f;
      }},
     {"MindestbreiteGroesserAlsDerBildschirm",
      [](const QRect& b) {
-         auto f = FensterMitLayout("Mindest");
+         auto f = EinpassFensterMitLayout("Mindest");
          f->setMinimumSize(b.width() + 100, 200);
          f->resize(b.width() + 100, 300);
          f->move(50, 60);
@@ -110,7 +110,7 @@ const TPlatzQuelle kPlatzQuellen[] = {
      }},
     {"DialogUeberDemRand",
      [](const QRect& b) {
-         auto f = FensterMitLayout("Dialog", new QDialog);
+         auto f = EinpassFensterMitLayout("Dialog", new QDialog);
          f->resize(300, 200);
          f->move(b.right() - 100, b.bottom() - 50);
          return f;
@@ -133,8 +133,8 @@ class FensterEinpasserQuellen : public ::testing::TestWithParam<TPlatzQuelle> {}
 
 TEST_P(FensterEinpasserQuellen, FensterLiegtGanzImVerfuegbarenBereich) {
     ASSERT_NE(dynamic_cast<TQuoradaAnwendung*>(QCoreApplication::instance()), nullptr);
-    const auto erstes = ErstesFenster();
-    const QRect bereich = VerfuegbarerBereich();
+    const auto erstes = EinpassErstesFenster();
+    const QRect bereich = EinpassBereich();
     std::unique_ptr<QWidget> fenster = GetParam().Anlegen(bereich);
     const QSize minimum = fenster->minimumSize().expandedTo(fenster->minimumSizeHint());
     const QSize vorher = fenster->size();
@@ -182,10 +182,10 @@ INSTANTIATE_TEST_SUITE_P(Quellen, FensterEinpasserQuellen, ::testing::ValuesIn(k
 // Below the bottom edge it moves up just so far that its frame ends at the bottom, keeping its left edge;
 // a window without a frame ends there with its client area.
 TEST(FensterEinpasser, UnterDemRandGeradeSoWeitHoch) {
-    const auto erstes = ErstesFenster();
-    const QRect bereich = VerfuegbarerBereich();
+    const auto erstes = EinpassErstesFenster();
+    const QRect bereich = EinpassBereich();
     for (const bool mitRahmen : {true, false}) {
-        auto fenster = mitRahmen ? FensterMitLayout("Unten")
+        auto fenster = mitRahmen ? EinpassFensterMitLayout("Unten")
                                  : std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
         fenster->resize(300, 200);
         fenster->move(120, bereich.bottom() - 50);
@@ -203,9 +203,9 @@ TEST(FensterEinpasser, UnterDemRandGeradeSoWeitHoch) {
 
 // What the user does with a shown window stays: moved partly beyond the edge, it is not pulled back.
 TEST(FensterEinpasser, DerBenutzerDarfEsHinausschieben) {
-    const auto erstes = ErstesFenster();
-    const QRect bereich = VerfuegbarerBereich();
-    auto fenster = FensterMitLayout("Benutzer");
+    const auto erstes = EinpassErstesFenster();
+    const QRect bereich = EinpassBereich();
+    auto fenster = EinpassFensterMitLayout("Benutzer");
     fenster->resize(300, 200);
     fenster->move(100, 100);
     fenster->show();
@@ -219,9 +219,9 @@ TEST(FensterEinpasser, DerBenutzerDarfEsHinausschieben) {
 
 // The record a window stores as it closes holds the fitted place, not the one it was opened from.
 TEST(FensterEinpasser, GespeichertWirdDerEingepasstePlatz) {
-    const auto erstes = ErstesFenster();
-    const QRect bereich = VerfuegbarerBereich();
-    auto fenster = FensterMitLayout("Gespeichert");
+    const auto erstes = EinpassErstesFenster();
+    const QRect bereich = EinpassBereich();
+    auto fenster = EinpassFensterMitLayout("Gespeichert");
     fenster->resize(400, 300);
     fenster->move(bereich.right() - 150, bereich.bottom() - 60);
     fenster->show();
@@ -234,7 +234,7 @@ TEST(FensterEinpasser, GespeichertWirdDerEingepasstePlatz) {
     EXPECT_TRUE(bereich.contains(rahmen)) << FensterPlatzText(rahmen);
     // Opened again from that record, it stands on the same pixel.
     fenster->close();
-    auto wieder = FensterMitLayout("Gespeichert");
+    auto wieder = EinpassFensterMitLayout("Gespeichert");
     FormGrenzenSetzen(wieder.get(), gespeichert, 0, false);
     wieder->show();
     FensterPlatzAbwarten(wieder.get());
