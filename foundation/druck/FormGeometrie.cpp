@@ -1,11 +1,26 @@
 #include "foundation/druck/FormGeometrie.h"
 
+#include <algorithm>
+
 namespace {
 
 // Keeps one dimension on the screen: beyond the far edge moves back to end there, negative becomes 0.
 int AufBildschirm(int anfang, int groesse, int bildschirm) {
     if (anfang + groesse > bildschirm) anfang = bildschirm - groesse;
     return anfang < 0 ? 0 : anfang;
+}
+
+// One dimension of a window fitted into the area: its client length made smaller where the window with
+// its frame is longer than the area (never below the minimum), then its frame's start moved inside.
+void StreckeEinpassen(int& anfang, int& laenge, int rahmenVorn, int rahmenHinten, int minimum,
+                      int bereichAnfang, int bereichLaenge) {
+    const int rahmen = rahmenVorn + rahmenHinten;
+    if (laenge + rahmen > bereichLaenge) laenge = std::max(bereichLaenge - rahmen, std::min(minimum, laenge));
+    int rahmenAnfang = anfang - rahmenVorn;
+    if (rahmenAnfang + laenge + rahmen > bereichAnfang + bereichLaenge)
+        rahmenAnfang = bereichAnfang + bereichLaenge - laenge - rahmen;
+    if (rahmenAnfang < bereichAnfang) rahmenAnfang = bereichAnfang;
+    anfang = rahmenAnfang + rahmenVorn;
 }
 
 }  // namespace
@@ -64,4 +79,18 @@ QPoint FormDanebenBerechnen(const QRect& form, const QRect& control, const QSize
     if (rechts + form.width() > bildschirm.width() && links >= 0) x = links;
     return {AufBildschirm(x, form.width(), bildschirm.width()),
             AufBildschirm(control.y(), form.height(), bildschirm.height())};
+}
+
+QRect FensterRechteckEinpassen(const QRect& client, const QMargins& rahmen, const QSize& minimum,
+                               const QRect& bereich) {
+    if (bereich.isEmpty()) return client;
+    int links = client.x();
+    int oben = client.y();
+    int breite = client.width();
+    int hoehe = client.height();
+    StreckeEinpassen(links, breite, rahmen.left(), rahmen.right(), std::max(0, minimum.width()), bereich.x(),
+                     bereich.width());
+    StreckeEinpassen(oben, hoehe, rahmen.top(), rahmen.bottom(), std::max(0, minimum.height()), bereich.y(),
+                     bereich.height());
+    return {links, oben, breite, hoehe};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The placement arithmetic of forms on the screen, without windows: foundation/ui/FormHelfer.h applies
 // it to real windows with the size of the screen.
+#include <QtCore/QMargins>
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 #include <QtCore/QSize>
@@ -31,3 +32,12 @@ TFormRechteck FormGrenzenAufBildschirm(const TFormRechteck& rechteck, const QSiz
 // form fits there on the screen, else left of it when it fits there, else right of it; the top edges
 // level. Then kept on the screen as FormPositionBerechnen does.
 QPoint FormDanebenBerechnen(const QRect& form, const QRect& control, const QSize& bildschirm);
+
+// The client rectangle of a window fitted into an area (the part of a screen that windows may take): the
+// window together with its frame (the margins the window manager draws around the client area) lies whole
+// inside the area. A window larger than the area is made smaller until it fits, never below its minimum
+// client size; then it is moved inside, back from the right or bottom edge and onto the left or top edge
+// (where even its minimum is larger than the area, its left and top edges stand on the area's). A window
+// already inside keeps its rectangle; an empty area changes nothing.
+QRect FensterRechteckEinpassen(const QRect& client, const QMargins& rahmen, const QSize& minimum,
+                               const QRect& bereich);

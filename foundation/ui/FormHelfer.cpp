@@ -4,8 +4,10 @@
 #include <QtCore/QMargins>
 #include <QtCore/QPointer>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 #include <limits>
@@ -69,24 +71,49 @@ QMargins& ZuletztGesehenerRahmen() {
     return rahmen;
 }
 
+// Whether the window system shows the window (its native window is mapped).
+bool Abgebildet(const QWidget* w) {
+    const QWindow* fenster = w->windowHandle();
+    return fenster && fenster->isVisible();
+}
+
 // The frame around a window's client area as the window system has drawn it; notes it as the last seen.
-// Nothing for a window not framed (yet).
+// Nothing for a window not framed (yet). While the window is shown, the window system's own account is
+// asked: the copy the widget keeps is renewed only when the client area moves or changes its size, and a
+// window manager that frames a window where its client area already stands leaves it as it was, or as it
+// was halfway through the framing.
 bool RahmenMessen(const QWidget* w, QMargins& rahmen) {
     if (!w->isWindow()) return false;
-    const QRect f = w->frameGeometry();
-    const QRect g = w->geometry();
-    if (f == g) return false;
-    rahmen = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    QMargins gemessen;
+    if (Abgebildet(w)) {
+        gemessen = w->windowHandle()->frameMargins();
+    } else {
+        const QRect f = w->frameGeometry();
+        const QRect g = w->geometry();
+        gemessen =
+            QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    }
+    if (gemessen.isNull() || gemessen.left() < 0 || gemessen.top() < 0 || gemessen.right() < 0 ||
+        gemessen.bottom() < 0)
+        return false;
+    rahmen = gemessen;
     ZuletztGesehenerRahmen() = rahmen;
     return true;
 }
 
+// Whether the window system draws no frame around the window.
+bool OhneRahmen(const QWidget* form) {
+    return form->isWindow() &&
+           (form->windowFlags() & Qt::FramelessWindowHint || form->windowType() == Qt::SplashScreen);
+}
+
 // The frame around the form's client area: its own once the window system has framed it, else that of
 // another window of the application that has been framed (the frames of one window manager are alike),
-// else the last frame seen in this run; none before the first window has been framed.
+// else the last frame seen in this run; none before the first window has been framed, and none for a
+// window without a frame.
 QMargins RahmenBreiten(const QWidget* form) {
     QMargins rahmen;
-    if (RahmenMessen(form, rahmen)) return rahmen;
+    if (RahmenMessen(form, rahmen) || OhneRahmen(form)) return rahmen;
     for (const QWidget* w : QApplication::topLevelWidgets())
         if (w != form && IstForm(w) && RahmenMessen(w, rahmen)) return rahmen;
     return ZuletztGesehenerRahmen();
@@ -112,6 +139,20 @@ QSize MitRahmen(const QWidget* form, const QMargins& rahmen) {
     const QSize groesse =
         form->testAttribute(Qt::WA_Resized) ? form->size() : form->sizeHint().expandedTo(form->minimumSize());
     return groesse + QSize(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
+}
+
+// The frame of a window as the style draws it: its title bar and borders (what a window manager's frame is
+// taken to be before the first window of the run has been framed).
+QMargins StilRahmen(const QWidget* fenster) {
+    const int rand = fenster->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return {rand, fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight) + rand, rand, rand};
+}
+
+// The screen a window stands on: the one under its centre, else its own, else the primary one.
+const QScreen* BildschirmDesFensters(const QWidget* fenster) {
+    if (const QScreen* s = QGuiApplication::screenAt(fenster->geometry().center())) return s;
+    if (const QScreen* s = fenster->screen()) return s;
+    return QGuiApplication::primaryScreen();
 }
 
 }  // namespace
@@ -163,10 +204,11 @@ void FormDanebenPositionieren(QWidget* form, const QWidget* control) {
 
 TFormRechteck FormGrenzenLesen(const QWidget* form) {
     if (!form) return {};
-    // The frame's offset from the client area, as the window system has it now.
-    QMargins gemessen;
-    RahmenMessen(form, gemessen);
-    const QPoint rand = form->geometry().topLeft() - form->frameGeometry().topLeft();
+    // The frame's offset from the client area, as the window system has it now; before the window has been
+    // framed (or where its frame is not known for sure), the frame it was placed with (RahmenBewegen).
+    QMargins rahmen;
+    if (form->isWindow() && !RahmenMessen(form, rahmen)) rahmen = RahmenBreiten(form);
+    const QPoint rand(rahmen.left(), rahmen.top());
     QRect client = form->geometry();
     if ((form->isMaximized() || form->isMinimized() || form->isFullScreen()) &&
         form->normalGeometry().isValid())
@@ -205,6 +247,55 @@ bool FormGrenzenSetzen(QWidget* form, const TFormRechteck& rechteck, int fenster
     Qt::WindowStates zustand = form->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (fensterZustand == 2) zustand |= Qt::WindowMaximized;  // minimised comes back as normal
     form->setWindowState(zustand);
+    return true;
+}
+
+bool FensterEinpassen(QWidget* fenster, TEinpassen art) {
+    if (!fenster || !IstForm(fenster)) return false;
+    if (fenster->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return false;
+    const QScreen* bildschirm = BildschirmDesFensters(fenster);
+    if (!bildschirm) return false;
+    // The frame and where the client area stands, or will stand once the window is on the screen. While
+    // the window is shown, the client area stands where geometry() says. Before that, once the window has
+    // a frame of its own, pos() is the frame's corner (also where the program gave the frame's corner
+    // before the window existed: Qt moves the client area inside it only as it maps the window). Without
+    // a frame yet, the corner the program gave is the client area's where frames are known in this run
+    // (RahmenBewegen places the client area then), else the frame's, whose size the style tells.
+    QMargins rahmen;
+    const bool gerahmt = RahmenMessen(fenster, rahmen);
+    QPoint ecke = fenster->geometry().topLeft();
+    if (gerahmt && !Abgebildet(fenster)) ecke = fenster->pos() + QPoint(rahmen.left(), rahmen.top());
+    if (!gerahmt) {
+        rahmen = RahmenBreiten(fenster);
+        if (rahmen.isNull() && !OhneRahmen(fenster)) {
+            rahmen = StilRahmen(fenster);
+            ecke += QPoint(rahmen.left(), rahmen.top());
+        }
+    }
+    const QRect client(ecke, fenster->size());
+    // The least the window may become: its own minimum, and what its layout needs at least; where only the
+    // position is fitted, its size.
+    const QSize minimum = art == TEinpassen::NurLage
+                              ? fenster->size()
+                              : fenster->minimumSize().expandedTo(fenster->minimumSizeHint());
+    const QRect bereich = bildschirm->availableGeometry();
+    QRect neu = FensterRechteckEinpassen(client, rahmen, minimum, bereich);
+    if (!gerahmt && art != TEinpassen::NurGroesse) {
+        // Whose corner it is, is not certain before the window has a frame: it is moved only where it lies
+        // outside either way, that is where its corner lies outside or the corner with the client area and
+        // the right and bottom frame reaches beyond the area.
+        const QRect sicher(fenster->geometry().topLeft(), neu.size());
+        if (FensterRechteckEinpassen(sicher, QMargins(0, 0, rahmen.right(), rahmen.bottom()), neu.size(),
+                                     bereich) == sicher)
+            neu.moveTopLeft(client.topLeft());
+    }
+    if (art == TEinpassen::NurGroesse) neu.moveTopLeft(client.topLeft());
+    if (neu == client) return false;
+    if (neu.topLeft() == client.topLeft())
+        fenster->resize(neu.size());  // the position stays as it was given, or left to the window manager
+    else
+        fenster->setGeometry(neu);
     return true;
 }
 

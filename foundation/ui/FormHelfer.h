@@ -49,6 +49,18 @@ QRect FormGrenzenRechteck(const QWidget* form);
 // not taken: the form keeps its size and only moves.
 bool FormGrenzenSetzen(QWidget* form, const TFormRechteck& rechteck, int fensterZustand, bool nurPosition);
 
+// What FensterEinpassen may change of a window: its place and size; only its size (a window the window
+// manager is still to place); only its place (the window keeps the size it has).
+enum class TEinpassen { LageUndGroesse, NurGroesse, NurLage };
+
+// Fits the window with its frame into the available area of its screen (FensterRechteckEinpassen; the
+// screen under the window's centre, else the window's own, else the primary one): moved inside, and made
+// smaller only where it is larger than the area, never below its minimum size. The frame is the window's
+// own once the window system has drawn it, else the one it will get (FensterRahmen, before the first
+// window of a run the style's title bar and borders). A child widget, a popup and a minimised, maximised
+// or full-screen window are left alone. True when the window changed.
+bool FensterEinpassen(QWidget* fenster, TEinpassen art = TEinpassen::LageUndGroesse);
+
 // Sets the flat look (auto-raise) of every tool button the owner holds, not looking into other forms.
 void SpeedButtonsFlachSetzen(QObject* besitzer, bool flach);
 

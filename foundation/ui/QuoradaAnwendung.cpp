@@ -10,6 +10,7 @@ TQuoradaAnwendung::TQuoradaAnwendung(int& argc, char** argv)
     : QApplication(argc, argv) {
     if (QtUebersetzungLaden(FQtUebersetzung, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&FQtUebersetzung);
+    installEventFilter(&FEinpasser);
 }
 
 bool QtUebersetzungLaden(QTranslator& uebersetzung, const QString& ordner) {

@@ -2,10 +2,13 @@
 // TQuoradaAnwendung: the application object of the programs. Its event delivery is the last line of
 // defence: an exception that escapes an event handler or a command's slot is shown to the user in a
 // message box and the program goes on, instead of ending it (and losing the settings of the run).
-// It also loads Qt's own German texts, so the print, file and colour dialogs speak German.
+// It also loads Qt's own German texts, so the print, file and colour dialogs speak German, and keeps every
+// window and dialog inside the available area of its screen when it is shown (TFensterEinpasser).
 #include <QtCore/QString>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
+
+#include "foundation/ui/FensterEinpasser.h"
 
 class TQuoradaAnwendung : public QApplication {
 public:
@@ -14,6 +17,7 @@ public:
 
 private:
     QTranslator FQtUebersetzung;  // leaves the application when it goes
+    TFensterEinpasser FEinpasser;
 };
 
 // Loads Qt's German texts ("qtbase_de.qm") from the folder into the translator. A missing or unreadable

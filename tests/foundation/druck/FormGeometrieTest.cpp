@@ -79,3 +79,65 @@ TEST(FormGeometrie, DanebenRechtsOderLinks) {
     EXPECT_EQ(FormDanebenBerechnen(QRect(0, 0, 500, 400), QRect(200, 800, 900, 100), bildschirm),
               QPoint(780, 600));
 }
+
+namespace {
+
+// A window's client rectangle with its frame, fitted into an area: where it ends.
+struct TEinpassFall {
+    const char* Fall;
+    QRect Client;
+    QMargins Rahmen;
+    QSize Minimum;
+    QRect Bereich;
+    QRect Erwartet;
+};
+
+class FensterEinpassenRechnung : public ::testing::TestWithParam<TEinpassFall> {};
+
+// The 1280 x 1000 screen of the users' walk, the same with a panel of 40 pixels at its top; frames of 1
+// pixel with a title bar of 20 (the window manager's) or none.
+const QRect kRundgang(0, 0, 1280, 1000);
+const QRect kUnterLeiste(0, 40, 1280, 960);
+const QMargins kWmRahmen(1, 20, 1, 5);
+const QMargins kOhneRahmen;
+
+const TEinpassFall kEinpassFaelle[] = {
+    {"PasstUndBleibt", {300, 200, 600, 400}, kWmRahmen, {}, kRundgang, {300, 200, 600, 400}},
+    {"BuendigAmUnterenRandBleibt", {300, 575, 600, 420}, kWmRahmen, {}, kRundgang, {300, 575, 600, 420}},
+    // The reported editor: client at y = 595, 420 high: it moves up until the frame ends at the bottom.
+    {"UnterDemUnterenRand", {100, 595, 760, 420}, kWmRahmen, {}, kRundgang, {100, 575, 760, 420}},
+    {"UnterDemUnterenRandOhneRahmen", {100, 595, 760, 420}, kOhneRahmen, {}, kRundgang, {100, 580, 760, 420}},
+    {"RechtsUeberDemRand", {900, 100, 600, 400}, kWmRahmen, {}, kRundgang, {679, 100, 600, 400}},
+    {"GanzAusserhalbRechtsUnten", {3000, 2000, 600, 400}, kWmRahmen, {}, kRundgang, {679, 595, 600, 400}},
+    {"NegativLinksOben", {-200, -50, 600, 400}, kWmRahmen, {}, kRundgang, {1, 20, 600, 400}},
+    {"TitelleisteUeberDemOberenRand", {300, 10, 600, 400}, kWmRahmen, {}, kRundgang, {300, 20, 600, 400}},
+    {"HoeherAlsDerBereich", {100, 300, 600, 1200}, kWmRahmen, {}, kRundgang, {100, 20, 600, 975}},
+    {"BreiterAlsDerBereich", {100, 300, 1500, 400}, kWmRahmen, {}, kRundgang, {1, 300, 1278, 400}},
+    {"GroesserAlsDerBereich", {50, 60, 2000, 1500}, kWmRahmen, {}, kRundgang, {1, 20, 1278, 975}},
+    {"NieUnterDemMinimum", {50, 60, 2000, 1500}, kWmRahmen, {1400, 900}, kRundgang, {1, 20, 1400, 975}},
+    {"MinimumZuHoch", {50, 300, 600, 1200}, kWmRahmen, {0, 1100}, kRundgang, {50, 20, 600, 1100}},
+    {"UnterDerLeisteDesBildschirms", {300, 10, 600, 400}, kWmRahmen, {}, kUnterLeiste, {300, 60, 600, 400}},
+    {"ZuHochUnterDerLeiste", {300, 100, 600, 950}, kWmRahmen, {}, kUnterLeiste, {300, 60, 600, 935}},
+    {"BereichMitVersatz", {100, 100, 300, 200}, kWmRahmen, {}, {1280, 0, 1024, 768}, {1281, 100, 300, 200}},
+    {"LeererBereichAendertNichts", {3000, 2000, 600, 400}, kWmRahmen, {}, QRect(), {3000, 2000, 600, 400}},
+};
+
+TEST_P(FensterEinpassenRechnung, RahmenLiegtImBereich) {
+    const TEinpassFall& fall = GetParam();
+    const QRect ergebnis = FensterRechteckEinpassen(fall.Client, fall.Rahmen, fall.Minimum, fall.Bereich);
+    EXPECT_EQ(ergebnis, fall.Erwartet);
+    // Wherever the minimum allows it, the window with its frame lies whole inside the area.
+    const QRect mitRahmen = ergebnis.marginsAdded(fall.Rahmen);
+    const QSize kleinste = fall.Minimum.grownBy(fall.Rahmen);
+    if (!fall.Bereich.isEmpty() && kleinste.width() <= fall.Bereich.width() &&
+        kleinste.height() <= fall.Bereich.height()) {
+        EXPECT_TRUE(fall.Bereich.contains(mitRahmen));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, FensterEinpassenRechnung, ::testing::ValuesIn(kEinpassFaelle),
+                         [](const ::testing::TestParamInfo<TEinpassFall>& info) {
+                             return std::string(info.param.Fall);
+                         });
+
+}  // namespace

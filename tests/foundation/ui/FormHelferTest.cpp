@@ -157,6 +157,34 @@ TEST(FormHelfer, FormGrenzenSetzen) {
     EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
 }
 
+// Read back before it is shown, a form gives the record it was placed from: the frame's corner, though the
+// frame is only drawn as it is shown (the windows framed before tell where the client area goes).
+TEST(FormHelfer, FormGrenzenLesenVorDemZeigen) {
+    const auto erstes = RahmenBekanntMachen();
+    auto form = Form("Fenster", QRect(10, 20, 300, 200));
+    ASSERT_TRUE(FormGrenzenSetzen(form.get(), {40, 50, 440, 350}, 0, false));
+    const TFormRechteck vorher = FormGrenzenLesen(form.get());
+    EXPECT_EQ(QRect(vorher.Left, vorher.Top, vorher.Right - vorher.Left, vorher.Bottom - vorher.Top),
+              QRect(40, 50, 400, 300));
+    EXPECT_EQ(RahmenNachZeigen(*form).topLeft(), QPoint(40, 50));
+    const TFormRechteck nachher = FormGrenzenLesen(form.get());
+    EXPECT_EQ(QPoint(nachher.Left, nachher.Top), QPoint(40, 50));
+}
+
+// A window without a frame (a short notice) is placed with its client area where the frame of a framed
+// window would go: the frames of the other windows do not count for it.
+TEST(FormHelfer, FensterOhneRahmenOhneFremdenRahmen) {
+    const auto erstes = RahmenBekanntMachen();
+    ASSERT_NE(erstes->frameGeometry(), erstes->geometry());
+    QWidget notiz(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    notiz.resize(200, 60);
+    ASSERT_TRUE(FormGrenzenSetzen(&notiz, {40, 50, 240, 110}, 0, false));
+    const TFormRechteck gelesen = FormGrenzenLesen(&notiz);
+    EXPECT_EQ(QPoint(gelesen.Left, gelesen.Top), QPoint(40, 50));
+    EXPECT_EQ(RahmenNachZeigen(notiz), QRect(40, 50, 200, 60));
+    EXPECT_EQ(FensterRahmen(&notiz), QMargins());
+}
+
 TEST(FormHelfer, SpeedButtonsFlachSetzenNurImEigenenForm) {
     auto form = Form("Hauptform", QRect(0, 0, 300, 200));
     auto* direkt = new QToolButton(form.get());

@@ -6,6 +6,7 @@
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -15,6 +16,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableWidget>
+#include <algorithm>
 #include <cerrno>
 
 #include "foundation/druck/Canvas.h"
@@ -343,19 +345,23 @@ TEST_F(KalenderDialogTest, PlatzDesDialogsBleibtErhaltenUndKommtAufDenBildschirm
     TWindowData& platz = DesktopEinstellungen->KalenderBearbeitenFormData;
     platz.SetBounds({100000, 100000, 100800, 100600});
     QRect gezeigt, verschoben;
+    int rahmenBreite = 0;
     ModalAntworter antworter([&](TModalAnfrage& a) {
         auto* d = GezeigterDialog<TKalenderDialog>(a);
         if (!d) return static_cast<int>(mrCancel);
-        gezeigt = d->geometry();
+        gezeigt = d->frameGeometry();
+        rahmenBreite = gezeigt.width() - d->width();
         d->move(40, 50);
         verschoben = d->geometry();
         return static_cast<int>(mrCancel);
     });
     EXPECT_FALSE(KalenderBearbeiten(nullptr, zeilen, nullptr));
-    const QSize schirm = BildschirmGroesse();
-    EXPECT_EQ(gezeigt.left(), schirm.width() - 64);
-    EXPECT_EQ(gezeigt.top(), schirm.height() - 64);
-    EXPECT_EQ(gezeigt.width(), 800);
+    // Whole on the screen with its frame, at its bottom edge, as wide as the screen lets it be.
+    const QRect bereich = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(bereich.contains(gezeigt))
+        << gezeigt.x() << "," << gezeigt.y() << " " << gezeigt.width() << "x" << gezeigt.height();
+    EXPECT_EQ(gezeigt.bottom(), bereich.bottom());
+    EXPECT_EQ(gezeigt.width(), std::min(800 + rahmenBreite, bereich.width()));
     EXPECT_EQ(platz.GetBounds().Left, verschoben.left());
     EXPECT_EQ(platz.GetBounds().Top, verschoben.top());
     EXPECT_EQ(platz.GetBounds().Right, verschoben.left() + verschoben.width());
