@@ -465,8 +465,10 @@ TEST_P(AbAnPlanHinweisSpalte, AufDerFarbeDerZeileLesbar) {
         EXPECT_EQ(grund,
                   AbAnPlanZellFarbe(f->Farben(), e, AbAnPlanSpalte::Richtung, nullptr, nullptr, clWindow));
         const QColor hintergrund = FarbeAlsQColor(grund);
-        // The cell inside its grid lines.
-        const QRect imBild = QRect(f->DrawGridPlan->viewport()->mapTo(f, zelle.topLeft()), zelle.size())
+        // The cell inside its grid lines, as far as the grid shows it (the window fits its screen, so the
+        // last column may run on under the scroll bar).
+        const QRect sichtbar = zelle.intersected(f->DrawGridPlan->viewport()->rect());
+        const QRect imBild = QRect(f->DrawGridPlan->viewport()->mapTo(f, sichtbar.topLeft()), sichtbar.size())
                                  .adjusted(1, 1, -1, -1);
         int flaeche = 0, schwarz = 0, auf = 0;
         for (int y = imBild.top(); y <= imBild.bottom(); ++y)
