@@ -27,7 +27,9 @@ void PrintTo(const TKonsolenFall& fall, std::ostream* os) {
     *os << fall.Name;
 }
 
-class KonsolenAntwort : public ::testing::TestWithParam<TKonsolenFall> {
+// The console's answers installed for the test, the earlier handler put back after it.
+template <class Fall>
+class MitKonsolenMeldungen : public ::testing::TestWithParam<Fall> {
 protected:
     void SetUp() override {
         FAlt = ModalHandlerSetzen(nullptr);
@@ -38,6 +40,8 @@ protected:
 private:
     TModalHandler FAlt;
 };
+
+class KonsolenAntwort : public MitKonsolenMeldungen<TKonsolenFall> {};
 
 }  // namespace
 
@@ -84,17 +88,7 @@ void PrintTo(const TMarkupFall& fall, std::ostream* os) {
     *os << fall.Name;
 }
 
-class KonsolenMarkup : public ::testing::TestWithParam<TMarkupFall> {
-protected:
-    void SetUp() override {
-        FAlt = ModalHandlerSetzen(nullptr);
-        KonsolenMeldungenInstallieren();
-    }
-    void TearDown() override { ModalHandlerSetzen(std::move(FAlt)); }
-
-private:
-    TModalHandler FAlt;
-};
+class KonsolenMarkup : public MitKonsolenMeldungen<TMarkupFall> {};
 
 }  // namespace
 

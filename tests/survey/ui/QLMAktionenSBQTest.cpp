@@ -23,6 +23,7 @@
 #include "tests/common/RegistryImTempOrdner.h"
 #include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielSystem.h"
+#include "tests/survey/ui/QLMBeispielTest.h"
 #include "tests/shell/ui/ProgrammlaufImTest.h"
 #include "tests/survey/fahrten/QLMTestHilfe.h"
 
@@ -30,20 +31,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class QLMSBQBeispielTest : public ::testing::Test {
+class QLMSBQBeispielTest : public QLMBeispielTest {
 protected:
-    void SetUp() override {
-        BeispielKopieren(fs::path(programm.path().toStdString()));
-        altHaupt = HauptfensterDienste();
-        QLMAktionenAnmelden();
-    }
-    void TearDown() override { HauptfensterDienste() = altHaupt; }
-
-    RegistryImTempOrdner registry;
-    QTemporaryDir programm;
     QTemporaryDir daten;
-    WartenAufgezeichnet warten;
-    THauptfensterDienste altHaupt;
 };
 
 TEST_F(QLMSBQBeispielTest, FahrtenlisteOhneZaehlungenMeldetDieDateiOhneBericht) {

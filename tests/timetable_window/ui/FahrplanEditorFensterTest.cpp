@@ -94,6 +94,19 @@ protected:
     }
     void TearDown() override { EditorFensterSchliessen(); }
 
+    // A window on the plan the desktop settings name, 1000 × 560, switched to edit mode by its key.
+    static TFahrplanForm* FensterImEditModus() {
+        TFahrplanForm* f = nullptr;
+        {
+            ModalAntworter antworter(mrOk);
+            f = FahrplanfensterNeu(nullptr);
+        }
+        if (!f) return nullptr;
+        f->resize(1000, 560);
+        EditModusPerTaste(*f);
+        return f;
+    }
+
     QTemporaryDir programm;
     fs::path ordner{programm.path().toStdString()};
     std::string kopie = BeispielKopieren(ordner);
@@ -169,14 +182,8 @@ TEST_F(FahrplanEditorFensterTest, ZeitPerDoppelklickAendernSpeichernUndWiederSeh
 }
 
 TEST_F(FahrplanEditorFensterTest, MenuesPerTasteInPlaceUndSchliessenOhneSpeichern) {
-    TFahrplanForm* f = nullptr;
-    {
-        ModalAntworter antworter(mrOk);
-        f = FahrplanfensterNeu(nullptr);
-    }
+    TFahrplanForm* f = FensterImEditModus();
     ASSERT_NE(f, nullptr);
-    f->resize(1000, 560);
-    EditModusPerTaste(*f);
     ASSERT_TRUE(f->IstEditModus());
     const TLinienPlan& plan = f->Modell().Plan();
     ASSERT_GE(plan.GetFahrtenAnzahl(), 2);
@@ -239,14 +246,8 @@ TEST_F(FahrplanEditorFensterTest, MenuesPerTasteInPlaceUndSchliessenOhneSpeicher
 }
 
 TEST_F(FahrplanEditorFensterTest, HaltestellenEingebenMitNaechsteUndVorige) {
-    TFahrplanForm* f = nullptr;
-    {
-        ModalAntworter antworter(mrOk);
-        f = FahrplanfensterNeu(nullptr);
-    }
+    TFahrplanForm* f = FensterImEditModus();
     ASSERT_NE(f, nullptr);
-    f->resize(1000, 560);
-    EditModusPerTaste(*f);
     ASSERT_TRUE(f->IstEditModus());
     const TLinienPlan& plan = f->Modell().Plan();
     const std::int16_t erste = plan.HStNummer[1];
@@ -293,14 +294,8 @@ TEST_F(FahrplanEditorFensterTest, HaltestellenEingebenMitNaechsteUndVorige) {
 // Impossible times as a planner types them: F2 with 2599 and "Uhrzeit eingeben" with 2599 and 40000 are
 // refused with a message and the cell keeps its time; the window saves nothing of them.
 TEST_F(FahrplanEditorFensterTest, UnmoeglicheZeitenWerdenAbgewiesen) {
-    TFahrplanForm* f = nullptr;
-    {
-        ModalAntworter antworter(mrOk);
-        f = FahrplanfensterNeu(nullptr);
-    }
+    TFahrplanForm* f = FensterImEditModus();
     ASSERT_NE(f, nullptr);
-    f->resize(1000, 560);
-    EditModusPerTaste(*f);
     ASSERT_TRUE(f->IstEditModus());
     const TLinienPlan& plan = f->Modell().Plan();
     int hst = 1;
@@ -430,14 +425,8 @@ TEST_F(FahrplanEditorFensterTest, AnmerkungFolgtDerFahrtNachSpalteLoeschenUndSpe
 
 TEST_F(FahrplanEditorFensterTest, EineZwischendurchGespeicherteAenderungGehtNichtStillVerloren) {
     DesktopEinstellungen->EditorLinie = "510H";
-    TFahrplanForm* f = nullptr;
-    {
-        ModalAntworter antworter(mrOk);
-        f = FahrplanfensterNeu(nullptr);
-    }
+    TFahrplanForm* f = FensterImEditModus();
     ASSERT_NE(f, nullptr);
-    f->resize(1000, 560);
-    EditModusPerTaste(*f);
     ASSERT_TRUE(f->IstEditModus());
     const TLinienPlan& plan = f->Modell().Plan();
     ASSERT_EQ(plan.Linie, "510H");

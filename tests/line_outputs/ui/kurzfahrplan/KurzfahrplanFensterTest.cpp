@@ -48,6 +48,29 @@ int Zeile510H(const char* halt) {
     return 0;
 }
 
+// The timetable window on 510H, Monday to Friday, at the row, with the line outputs registered.
+TFahrplanForm* Fenster510HMitAusgaben(int zeile) {
+    DesktopEinstellungen->EditorLinie = "510H";
+    DesktopEinstellungen->EditorVTag = 1;
+    FahrplanAusgabeDienste() = {};
+    LinienausgabenAnmelden();
+    TFahrplanForm* f = FahrplanfensterNeu(nullptr);
+    if (!f) return nullptr;
+    f->AktuelleHStSetzen(zeile);
+    f->MenuZustandeSetzen(0);
+    return f;
+}
+
+// Closes the window without saving and takes the line outputs' registration back.
+void KurzFensterSchliessen(TFahrplanForm* f) {
+    {
+        ModalAntworter nein(mrNo);
+        f->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FahrplanAusgabeDienste() = {};
+}
+
 TEST(KurzfahrplanFenster, BeispielKurzfahrplanUndFahrzeitheft) {
     BeispielGlobaleObjekte beispiel(BeispielOrdner());
     const int zeile = Zeile510H("Rabenwald Hbf");
@@ -121,12 +144,7 @@ TEST(KurzfahrplanFenster, BeispielKurzfahrplanUndFahrzeitheft) {
     EXPECT_LT(heft.find("Ri. 1"), heft.find("Ri. 2"));
     KurzSeiteAlsBild(heftPdf, "Fahrzeitheft_510_Seite1");
 
-    {
-        ModalAntworter nein(mrNo);
-        f->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FahrplanAusgabeDienste() = {};
+    KurzFensterSchliessen(f);
 }
 
 // 510H serves Rabenwald Marktplatz for boarding only: its short timetable there lists every trip's
@@ -135,14 +153,8 @@ TEST(KurzfahrplanFenster, NurEinstiegsZeitenSindAbfahrten) {
     BeispielGlobaleObjekte beispiel(BeispielOrdner());
     const int zeile = Zeile510H("Rabenwald Marktplatz");
     ASSERT_EQ(zeile, 2);
-    DesktopEinstellungen->EditorLinie = "510H";
-    DesktopEinstellungen->EditorVTag = 1;
-    FahrplanAusgabeDienste() = {};
-    LinienausgabenAnmelden();
-    TFahrplanForm* f = FahrplanfensterNeu(nullptr);
+    TFahrplanForm* f = Fenster510HMitAusgaben(zeile);
     ASSERT_NE(f, nullptr);
-    f->AktuelleHStSetzen(zeile);
-    f->MenuZustandeSetzen(0);
     ASSERT_TRUE(f->Aktion("MenuItemKurzfahrplan")->isEnabled());
     auto tray = TestDruckablage();
     QTemporaryDir ordner;
@@ -159,12 +171,7 @@ TEST(KurzfahrplanFenster, NurEinstiegsZeitenSindAbfahrten) {
                              "Mühlweiler Sägewerk"})
         EXPECT_NE(kurz.find(teil), std::string::npos) << teil << "\n" << kurz;
     KurzSeiteAlsBild(pdf, "Kurzfahrplan_510_Marktplatz_Seite1");
-    {
-        ModalAntworter nein(mrNo);
-        f->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FahrplanAusgabeDienste() = {};
+    KurzFensterSchliessen(f);
 }
 
 // The booklet printed into a PDF file chosen in its print dialog: the file serves that print only. The
@@ -174,14 +181,8 @@ TEST(KurzfahrplanFenster, FahrzeitheftDateiGiltNurFuerDiesenDruck) {
     BeispielGlobaleObjekte beispiel(BeispielOrdner());
     const int zeile = Zeile510H("Rabenwald Hbf");
     ASSERT_GT(zeile, 0);
-    DesktopEinstellungen->EditorLinie = "510H";
-    DesktopEinstellungen->EditorVTag = 1;
-    FahrplanAusgabeDienste() = {};
-    LinienausgabenAnmelden();
-    TFahrplanForm* f = FahrplanfensterNeu(nullptr);
+    TFahrplanForm* f = Fenster510HMitAusgaben(zeile);
     ASSERT_NE(f, nullptr);
-    f->AktuelleHStSetzen(zeile);
-    f->MenuZustandeSetzen(0);
     QTemporaryDir ordner;
     const QString vorher = DruckerAufPdf(ordner, QStringLiteral("vorher.pdf"));
     const QString heft = ordner.filePath(QStringLiteral("heft.pdf"));
@@ -206,12 +207,7 @@ TEST(KurzfahrplanFenster, FahrzeitheftDateiGiltNurFuerDiesenDruck) {
     heftDrucken([](TModalAnfrage&) { return static_cast<int>(mrOk); });
     EXPECT_TRUE(DateiInhalt(heft) == QByteArray("Fahrzeitheft")) << "the first file was overwritten";
     EXPECT_EQ(PdfFeld(AusfuehrenAnsi(QStringLiteral("pdfinfo"), {vorher}), "Title"), "Fahrtzeitheft");
-    {
-        ModalAntworter nein(mrNo);
-        f->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FahrplanAusgabeDienste() = {};
+    KurzFensterSchliessen(f);
 }
 
 }  // namespace

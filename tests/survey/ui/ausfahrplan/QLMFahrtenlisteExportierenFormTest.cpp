@@ -39,6 +39,7 @@
 #include "tests/common/TempOrdner.h"
 #include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielSystem.h"
+#include "tests/survey/ui/QLMBeispielTest.h"
 #include "tests/shell/ui/ProgrammlaufImTest.h"
 #include "tests/survey/fahrten/QLMTestHilfe.h"
 #include "timetable/plaene/Gesamtfahrplan.h"
@@ -152,20 +153,9 @@ TEST_F(QLMFahrtenlisteExportierenFormTest, MeldungenInDenFarbenDesProtokolls) {
 }
 
 // The whole run on the sample, from the menu "&QLM" of the main window.
-class QLMFahrtenlisteBeispielTest : public ::testing::Test {
+class QLMFahrtenlisteBeispielTest : public QLMBeispielTest {
 protected:
-    void SetUp() override {
-        BeispielKopieren(fs::path(programm.path().toStdString()));
-        altHaupt = HauptfensterDienste();
-        QLMAktionenAnmelden();
-    }
-    void TearDown() override { HauptfensterDienste() = altHaupt; }
-
-    RegistryImTempOrdner registry;
-    QTemporaryDir programm;
     QTemporaryDir ziel;
-    WartenAufgezeichnet warten;
-    THauptfensterDienste altHaupt;
 };
 
 std::vector<std::string> Zeilen(const fs::path& datei) {
