@@ -77,7 +77,14 @@ TEST_P(UpdaterProgramm, EndetMitDemErgebnisDesUpdates) {
             .section(QLatin1Char('\n'), 0, 0);
     ASSERT_FALSE(fenster.isEmpty()) << "das Fenster erschien nicht: " << updater.readAll().toStdString();
     Xdotool(x, xdotool, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), fenster});
-    // The focus starts in the source field; the button Aktualisieren is two fields further on.
+    // The focus starts in the source field once the program has handled its activation; the button
+    // Aktualisieren is two fields further on. On a loaded machine a Tab sent before that only brings the
+    // focus to the first field, so the keys wait for the window system's focus and a moment more.
+    QElapsedTimer aktiv;
+    aktiv.start();
+    while (Xdotool(x, xdotool, {QStringLiteral("getwindowfocus")}) != fenster && aktiv.elapsed() < 10000)
+        QThread::msleep(50);
+    QThread::msleep(1000);
     Xdotool(x, xdotool,
             {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Tab"),
              QStringLiteral("Tab"), QStringLiteral("space")});
