@@ -76,14 +76,21 @@ TEST_P(UpdaterProgramm, EndetMitDemErgebnisDesUpdates) {
                  QStringLiteral("--name"), QStringLiteral("Quorada-Updater")})
             .section(QLatin1Char('\n'), 0, 0);
     ASSERT_FALSE(fenster.isEmpty()) << "das Fenster erschien nicht: " << updater.readAll().toStdString();
-    Xdotool(x, xdotool, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), fenster});
-    // The focus starts in the source field once the program has handled its activation; the button
-    // Aktualisieren is two fields further on. On a loaded machine a Tab sent before that only brings the
-    // focus to the first field, so the keys wait for the window system's focus and a moment more.
+    // The focus starts in the source field once the window has the input focus; the button Aktualisieren
+    // is two fields further on. On a loaded machine the window manager may give the focus seconds after
+    // the activation was asked for, and keys sent before go elsewhere: they wait for the focus (asked for
+    // again now and then) and a moment more for the program to take it.
     QElapsedTimer aktiv;
     aktiv.start();
-    while (Xdotool(x, xdotool, {QStringLiteral("getwindowfocus")}) != fenster && aktiv.elapsed() < 10000)
-        QThread::msleep(50);
+    bool fokus = false;
+    while (!fokus && aktiv.elapsed() < 60000) {
+        Xdotool(x, xdotool, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), fenster});
+        for (int i = 0; i < 20 && !fokus; ++i) {
+            fokus = Xdotool(x, xdotool, {QStringLiteral("getwindowfocus")}) == fenster;
+            if (!fokus) QThread::msleep(100);
+        }
+    }
+    ASSERT_TRUE(fokus) << "das Fenster bekam den Fokus nicht";
     QThread::msleep(1000);
     Xdotool(x, xdotool,
             {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Tab"),
