@@ -52,30 +52,39 @@ public:
             Grund = "Xvfb ließ sich nicht starten";
             return;
         }
-        wm_ = std::make_unique<QProcess>();
+        // The server's socket may be there before the server answers (seen on a loaded machine), and a
+        // window manager started then cannot open the display and ends at once: it is started once the
+        // server answers, and started again (up to three times) when it ends before it has announced
+        // itself on the root window (_NET_SUPPORTING_WM_CHECK, asked with xprop). Without xprop it is
+        // given 1.5 s.
+        const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+        if (!xprop.isEmpty() && !Warten([&] { return ServerAntwortet(xprop); }, 20000)) {
+            Grund = "Xvfb antwortete nicht";
+            return;
+        }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), Display);
-        wm_->setProcessEnvironment(env);
-        wm_->setStandardOutputFile(QProcess::nullDevice());
-        wm_->setStandardErrorFile(QProcess::nullDevice());
-        wm_->start(openbox, {});
-        if (!wm_->waitForStarted(5000)) {
-            Grund = "openbox ließ sich nicht starten";
-            return;
+        for (int versuch = 0; versuch < 3 && !Verfuegbar; ++versuch) {
+            wm_ = std::make_unique<QProcess>();
+            wm_->setProcessEnvironment(env);
+            wm_->setStandardOutputFile(QProcess::nullDevice());
+            wm_->setStandardErrorFile(QProcess::nullDevice());
+            wm_->start(openbox, {});
+            if (!wm_->waitForStarted(5000)) {
+                Grund = "openbox ließ sich nicht starten";
+                return;
+            }
+            // waitForFinished(0) brings the process's state up to date without an event loop.
+            const auto laeuft = [&] { return !wm_->waitForFinished(0) && wm_->state() == QProcess::Running; };
+            if (xprop.isEmpty()) {
+                QThread::msleep(1500);
+                Verfuegbar = laeuft();
+            } else {
+                Warten([&] { return WmAngemeldet(xprop) || !laeuft(); }, 10000);
+                Verfuegbar = laeuft() && WmAngemeldet(xprop);
+            }
         }
-        // The window manager is ready when it has announced itself on the root window
-        // (_NET_SUPPORTING_WM_CHECK, asked with xprop); without xprop it is given 1.5 s.
-        const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
-        if (xprop.isEmpty()) {
-            QThread::msleep(1500);
-        } else {
-            Warten([&] { return WmAngemeldet(xprop) || wm_->state() != QProcess::Running; }, 10000);
-        }
-        if (wm_->state() != QProcess::Running) {
-            Grund = "openbox endete sofort";
-            return;
-        }
-        Verfuegbar = true;
+        if (!Verfuegbar) Grund = "openbox meldete sich nicht an";
     }
     ~XSitzung() {
         for (auto* p : {wm_.get(), x_.get()}) {
@@ -141,6 +150,14 @@ private:
                         QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
         if (!p.waitForFinished(5000)) return false;
         return p.readAllStandardOutput().contains("window id");
+    }
+
+    // Whether the server of the display answers a client (xprop reads the root window).
+    bool ServerAntwortet(const QString& xprop) const {
+        QProcess p;
+        p.start(xprop, {QStringLiteral("-display"), Display, QStringLiteral("-root"),
+                        QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
     // Whether the X lock file names the server with this process id.

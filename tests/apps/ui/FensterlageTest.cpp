@@ -12,7 +12,6 @@
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -182,12 +181,9 @@ TEST_P(Fensterlage, OeffnetGanzImVerfuegbarenBereich) {
         EXPECT_GE(fenster.height(), fenster.minimumSizeHint().height()) << wo;
         if (fall.Platz == TGespeichert::UnterDemRand) {
             // Up just so far that its frame ends at the bottom; across it stays where it was when it fits.
-            // A window manager may report its border a moment after the window was placed (seen on a
-            // loaded machine under openbox): the frame then ends up to the border's width short of it.
-            const int randBreite = QGuiApplication::platformName() == QStringLiteral("xcb") ? 2 : 0;
-            EXPECT_GE(rahmen.bottom(), bereich.bottom() - randBreite) << wo;
+            EXPECT_EQ(rahmen.bottom(), bereich.bottom()) << wo;
             if (links + rahmen.width() <= bereich.right() + 1) {
-                EXPECT_LE(std::abs(rahmen.left() - links), randBreite) << wo;
+                EXPECT_EQ(rahmen.left(), links) << wo;
             }
         }
     });
