@@ -10,6 +10,7 @@
 #include <sstream>
 #include <utility>
 
+#include "foundation/system/DateiSperre.h"
 #include "foundation/system/DateiSyncen.h"
 #include "foundation/system/Pfade.h"
 
@@ -192,6 +193,18 @@ void GanzeDateiSchreiben(const std::string& dateiName, const std::string& inhalt
     if (fs::is_directory(pfad, ec)) throw EDateiSpeichernFehler(dateiName, TDateiSchritt::Anlegen, EISDIR);
     fs::path neu = pfad;
     neu += ".~neu";
+    // Saves into one folder, by this program or another, go one after the other: the temporary file of
+    // the same name that one of them finds is then always left by a save that was stopped, never one that
+    // is being written.
+    TDateiSperre ordnerSperre;
+    const fs::path ordner = pfad.has_parent_path() ? pfad.parent_path() : fs::path(".");
+    ordnerSperre.DateiSetzen(ordner, false);
+    const std::string anzeige = PfadFuerAnzeige(PfadZuText(ordner));
+    TDateiSperrBereich gesperrt(
+        ordnerSperre, {"Ein anderes Programm speichert gerade in denselben Ordner. Bitte warten …",
+                       "Ein anderes Programm speichert seit mehr als " + std::to_string(ordnerSperre.GrenzeMs / 1000) +
+                           " Sekunden in den Ordner " + anzeige + ". Die Datei " + PfadFuerAnzeige(dateiName) +
+                           " wurde nicht gespeichert."});
     // A temporary file left by a save that was stopped goes first; the new one is created afresh, so that
     // nothing left there (a link, a file without write access) can take the bytes.
     if (fs::exists(fs::symlink_status(neu, ec))) Entfernen(neu);

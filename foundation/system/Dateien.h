@@ -33,7 +33,10 @@ std::string GanzeDateiLesen(const std::string& dateiName);
 
 // Creates or overwrites the file with the bytes through a synced temporary file beside it (name +
 // ".~neu") that replaces the file only when all bytes are on the disk. A temporary file of that name
-// left by a save that was stopped is removed first. Raises EDateiSpeichernFehler.
+// left by a save that was stopped is removed first. Saves into one folder by several programs go one
+// after the other (a lock on the folder, foundation/system/DateiSperre.h), so the last save wins whole.
+// Raises EDateiSpeichernFehler, or EInOutError naming the folder when another program's save keeps it
+// longer than 30 seconds.
 void GanzeDateiSchreiben(const std::string& dateiName, const std::string& inhalt);
 
 // ---- single steps (the store's commit) ------------------------------------------------------------------

@@ -36,6 +36,11 @@ TPumpFunktion& Pumpe() {
     return pumpe;
 }
 
+THinweisFunktion& Hinweis() {
+    static THinweisFunktion hinweis;
+    return hinweis;
+}
+
 TKlangFunktion& Klang() {
     static TKlangFunktion klang;
     return klang;
@@ -102,16 +107,41 @@ TWarteFunktion WartenSetzen(TWarteFunktion warten) {
     return alt;
 }
 
-void Warten(int millisekunden) {
+namespace {
+// The real wait: the application's events (those the flags let through) are handled meanwhile.
+void WartenMitEreignissen(int millisekunden, QEventLoop::ProcessEventsFlags ereignisse) {
     if (Warte()) {
         Warte()(millisekunden);
         return;
     }
     QDeadlineTimer frist(millisekunden);
     while (!frist.hasExpired()) {
-        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (QCoreApplication::instance()) QCoreApplication::processEvents(ereignisse, 20);
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(10, std::max<qint64>(0, frist.remainingTime()))));
     }
+}
+}  // namespace
+
+void Warten(int millisekunden) {
+    WartenMitEreignissen(millisekunden, QEventLoop::AllEvents);
+}
+
+void WartenOhneBedienung(int millisekunden) {
+    WartenMitEreignissen(millisekunden, QEventLoop::ExcludeUserInputEvents);
+}
+
+THinweisFunktion HinweisSetzen(THinweisFunktion hinweis) {
+    THinweisFunktion alt = std::move(Hinweis());
+    Hinweis() = std::move(hinweis);
+    return alt;
+}
+
+void HinweisZeigen(const std::string& text) {
+    if (Hinweis()) {
+        Hinweis()(text);
+        return;
+    }
+    if (!text.empty()) KonsolenZeileAusgeben(text, true);
 }
 
 TPumpFunktion EreignisPumpeSetzen(TPumpFunktion pumpe) {

@@ -129,6 +129,19 @@ void ZeitgesteuerteAbfragenSetzen(bool an);
 using TWarteFunktion = std::function<void(int)>;
 TWarteFunktion WartenSetzen(TWarteFunktion warten);
 void Warten(int millisekunden);
+// Waits like Warten, but the user's input waits too: windows repaint and timers run, while nothing the
+// user clicks or types is handled before the wait ends. For waits inside work that must not be entered
+// again meanwhile (a save waiting for another program's). A test's wait function (WartenSetzen) serves
+// both.
+void WartenOhneBedienung(int millisekunden);
+
+// A notice that logic shows while it waits for something outside the program (another program saving
+// the same files); an empty text takes it away. The program shows it as the short notice over the active
+// window; a test installs a recorder; without a handler a text goes to stderr (a console tool) and the
+// empty text nowhere.
+using THinweisFunktion = std::function<void(const std::string&)>;
+THinweisFunktion HinweisSetzen(THinweisFunktion hinweis);
+void HinweisZeigen(const std::string& text);
 
 // Lets the user interface handle its pending events during long work (paint, the cancel button). The
 // program pumps the Qt event queue; a test or a headless run installs its own hook (a no-op or a counter).

@@ -88,20 +88,20 @@ TKurzMeldungForm* GeteilteKurzMeldung() {
     return Geteilt().data();
 }
 
-void KurzMeldungZeigen(QWidget* OwnerForm, const std::string& Text) {
+void KurzMeldungZeigen(QWidget* OwnerForm, const std::string& Text, QEventLoop::ProcessEventsFlags ereignisse) {
     if (!Geteilt()) Geteilt() = new TKurzMeldungForm(OwnerForm);
     TKurzMeldungForm* meldung = Geteilt();
     FormPositionieren(meldung, OwnerForm, 1);
     meldung->TextSetzen(Text);
     meldung->show();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(ereignisse);
 }
 
-void KurzMeldungSchliessen() {
+void KurzMeldungSchliessen(QEventLoop::ProcessEventsFlags ereignisse) {
     if (!Geteilt()) return;
     Geteilt()->deleteLater();
     Geteilt().clear();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(ereignisse);
 }
 
 void KurzMeldungDreiSekunden(QWidget* OwnerForm, const std::string& Text) {

@@ -2,6 +2,7 @@
 // The short notice: a small borderless window without buttons that shows one line of text. One shared
 // instance shows progress while a long operation runs; temporary instances confirm a finished action
 // for three seconds.
+#include <QtCore/QEventLoop>
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <string>
@@ -27,11 +28,12 @@ public:
 TKurzMeldungForm* GeteilteKurzMeldung();
 
 // Shows the shared notice with the text over the owner form (created on first use) and lets the user
-// interface process its pending messages once, so that it shows at once.
-void KurzMeldungZeigen(QWidget* OwnerForm, const std::string& Text);
+// interface process its pending messages once (those the flags let through), so that it shows at once.
+void KurzMeldungZeigen(QWidget* OwnerForm, const std::string& Text,
+                       QEventLoop::ProcessEventsFlags ereignisse = QEventLoop::AllEvents);
 
 // Releases the shared notice and processes pending messages once; nothing happens when none is shown.
-void KurzMeldungSchliessen();
+void KurzMeldungSchliessen(QEventLoop::ProcessEventsFlags ereignisse = QEventLoop::AllEvents);
 
 // Shows a notice of its own over the owner for three seconds, then releases it.
 void KurzMeldungDreiSekunden(QWidget* OwnerForm, const std::string& Text);

@@ -23,6 +23,7 @@
 #include "foundation/listen/MyStringList.h"
 #include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
+#include "foundation/ui/KurzMeldungForm.h"
 #include "foundation/ui/MyMessageForm.h"
 
 namespace {
@@ -287,7 +288,15 @@ void DruckordnerBinden(std::string* einstellung) {
     DruckordnerAblage().Einstellung = einstellung;
 }
 
+void HinweisMitFenster(const std::string& text) {
+    if (text.empty())
+        KurzMeldungSchliessen(QEventLoop::ExcludeUserInputEvents);
+    else
+        KurzMeldungZeigen(QApplication::activeWindow(), text, QEventLoop::ExcludeUserInputEvents);
+}
+
 void ModalSeamUiInstallieren() {
     ModalHandlerSetzen(&ModalMitFenster);
     KlangSetzen([](const std::string&) { QApplication::beep(); });
+    HinweisSetzen(&HinweisMitFenster);
 }

@@ -8,7 +8,12 @@
 // Answers one request with a real window.
 int ModalMitFenster(TModalAnfrage& anfrage);
 
-// Installs ModalMitFenster as the handler of the seam; the program calls it once at start.
+// Shows a notice of logic that waits (HinweisZeigen) as the short notice over the active window; an empty
+// text takes it away. The user's input waits meanwhile, as in the wait it accompanies.
+void HinweisMitFenster(const std::string& text);
+
+// Installs ModalMitFenster and HinweisMitFenster as the handlers of the seam; the program calls it once at
+// start.
 void ModalSeamUiInstallieren();
 
 // The folder of the PDF file last chosen in a print dialog (empty before the first): the print dialog

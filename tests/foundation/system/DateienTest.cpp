@@ -1,11 +1,13 @@
 // Saving a whole file: a synced temporary file that replaces the old one; every failing step leaves the
-// old file byte for byte, no temporary file behind, and a German reason.
+// old file byte for byte, no temporary file behind, and a German reason; saves of several programs into
+// one file follow each other whole.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "foundation/system/Fehler.h"
 #include "tests/common/DateiGroesseBegrenzt.h"
 #include "tests/common/DateiSchrittStoerung.h"
+#include "tests/common/KindProzess.h"
 #include "tests/common/TempOrdner.h"
 
 namespace fs = std::filesystem;
@@ -209,4 +212,45 @@ TEST(DateiStandLesen, GroesseZeitUndFehler) {
     EXPECT_EQ(spaeter.Groesse, 3u);
     EXPECT_NE(spaeter, stand);
     EXPECT_EQ(spaeter.Zeit - stand.Zeit, 2'000'000'000);
+}
+
+namespace {
+
+// The content of save number n by the program with the letter: a head naming both, then many bytes.
+std::string GleichzeitigInhalt(char programm, int n) {
+    return std::string(1, programm) + std::to_string(n) + "\n" + std::string(128 * 1024, programm) + "\nENDE\n";
+}
+
+// True when the bytes are one whole save of GleichzeitigInhalt.
+bool GleichzeitigGanz(const std::string& inhalt) {
+    const std::size_t kopf = inhalt.find('\n');
+    return kopf != std::string::npos && kopf > 1 &&
+           inhalt == GleichzeitigInhalt(inhalt[0], std::stoi(inhalt.substr(1, kopf - 1)));
+}
+
+}  // namespace
+
+// Two programs saving one file again and again while a third reads it: every save succeeds, the reader
+// only ever finds a whole save, and the file ends as the last save of one of the two.
+TEST(GanzeDateiSchreiben, ZweiProgrammeSpeichernDieselbeDateiNacheinander) {
+    TempOrdner tmp{TempOrdner::ImSpeicher{}};
+    const std::string datei = tmp.Text() + "LISTE.TXT";
+    GanzeDateiSchreiben(datei, GleichzeitigInhalt('A', 0));
+    constexpr int kSpeicherungen = 150;
+    const auto schreiber = [&](char programm) {
+        return [&datei, programm] {
+            for (int n = 1; n <= kSpeicherungen; ++n) GanzeDateiSchreiben(datei, GleichzeitigInhalt(programm, n));
+            return 0;
+        };
+    };
+    const auto leser = [&](const std::function<bool()>& fertig) {
+        while (!fertig())
+            if (!GleichzeitigGanz(GanzeDateiLesen(datei))) return 1;
+        return 0;
+    };
+    EXPECT_EQ(SchreiberNebenLeser({schreiber('A'), schreiber('B')}, leser), (std::vector<int>{0, 0, 0}));
+    const std::string zuletzt = tmp.Lesen("LISTE.TXT");
+    EXPECT_TRUE(zuletzt == GleichzeitigInhalt('A', kSpeicherungen) || zuletzt == GleichzeitigInhalt('B', kSpeicherungen))
+        << zuletzt.substr(0, zuletzt.find('\n'));
+    EXPECT_EQ(DateienIm(tmp), 1u);
 }
