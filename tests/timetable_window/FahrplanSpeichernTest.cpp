@@ -1,8 +1,9 @@
 // Saving the working copy into the store: the refusals with their texts, the question before a changed
 // key overwrites a plan, the check for trips without times (also after "Ja"), a plan written and read
 // back unchanged, a failing write that leaves the store's files as they were, the question on unsaved
-// changes with its three answers, and the question when another program or window has changed the
-// stored plan since the window read it ("Nein" keeps the window's changes, "Ja" writes over).
+// changes with its three answers, the question when another program or window has changed the stored
+// plan since the window read it ("Nein" keeps the window's changes, "Ja" writes over), and the wait while
+// another program saves.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,8 +11,10 @@
 #include <ostream>
 
 #include "foundation/system/Dateien.h"
+#include "foundation/system/Pfade.h"
 #include "settings/programm/ErweiterteEinstellungen.h"
 #include "tests/common/DateiSchrittStoerung.h"
+#include "tests/common/GesperrtWarten.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/TestNamen.h"
 #include "tests/timetable_window/FahrplanTestSystem.h"
@@ -378,4 +381,44 @@ TEST_F(FahrplanSpeichernTest, WiederGeoeffnetZeigtWasEinAnderesProgrammGespeiche
     EXPECT_TRUE(texte.empty()) << texte.front();
     EXPECT_EQ(Gespeichert("5H", 1)->GetZeit(1, 1), 655);
     EXPECT_EQ(Gespeichert("5H", 1)->GetZeit(2, 2), 806);
+}
+
+// Another program is inside its write bracket: the window waits with the notice and then saves, or, when
+// the other holds the store longer than 30 seconds, says so naming the folder, writes nothing and keeps
+// its changes for the next try.
+TEST_F(FahrplanSpeichernTest, WartetAufEinAnderesProgrammDasGeradeSpeichert) {
+    modell->Plan().SetZeit(1, 1, 650);
+    modell->GeandertSetzen(true);
+    TGesamtfahrplan anderes(Haltestellen);
+    anderes.Open(system.ordner.Text() + "PLAENE\\ALLE-LFP.GFP", system.ordner.Text() + "PLAENE\\ALLE-LFP.IND");
+    anderes.OpenStream(GfpModusLesenSchreiben);
+    const std::string daten = system.DatenDatei();
+    const std::string index = system.IndexDatei();
+    const std::string ordnerAnzeige = PfadFuerAnzeige(system.ordner.Text() + "PLAENE");
+    {
+        GesperrtWarten warten;
+        EXPECT_FALSE(Speichern());
+        EXPECT_EQ(warten.Gewartet, 30000);
+        EXPECT_EQ(warten.Hinweise,
+                  (std::vector<std::string>{"Ein anderes Programm speichert gerade den Gesamtfahrplan. Bitte warten …",
+                                            ""}));
+    }
+    EXPECT_EQ(texte, std::vector<std::string>{
+                         "Fehler beim Speichern des Fahrplans #BBB5H-1#bbb:\r\rEin anderes Programm speichert seit "
+                         "mehr als 30 Sekunden den Gesamtfahrplan in " +
+                         ordnerAnzeige + ". Es wurde nichts gespeichert. Bitte versuchen Sie es später noch einmal."});
+    EXPECT_EQ(system.DatenDatei(), daten);
+    EXPECT_EQ(system.IndexDatei(), index);
+    EXPECT_TRUE(modell->Geandert);
+    EXPECT_EQ(modell->Plan().GetZeit(1, 1), 650);
+
+    // The next try: the other program is done after three seconds of waiting.
+    GesperrtWarten warten;
+    warten.Bei(3000, [&] { anderes.CloseStream(); });
+    EXPECT_TRUE(Speichern());
+    EXPECT_TRUE(texte.empty()) << texte.front();
+    EXPECT_EQ(warten.Gewartet, 3000);
+    EXPECT_EQ(warten.Hinweise.size(), 2u);
+    EXPECT_FALSE(modell->Geandert);
+    EXPECT_EQ(Gespeichert("5H", 1)->GetZeit(1, 1), 650);
 }

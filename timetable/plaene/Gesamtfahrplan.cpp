@@ -316,6 +316,7 @@ TGesamtfahrplan::TGesamtfahrplan(THaltestellen* haltestellen) : Haltestellen(hal
 
 TGesamtfahrplan::~TGesamtfahrplan() {
     CloseStream();
+    DatenDateiVergessen();
 }
 
 std::string TGesamtfahrplan::UnterbrochenesSpeichernAbschliessen(const std::string& datenDatei,
@@ -351,7 +352,58 @@ void TGesamtfahrplan::Open(const std::string& datenDatei, const std::string& ind
     CloseStream();
     FLetzterFehler.clear();
     FGemeldet.clear();
+    SperrDateiSetzen(indexDatei);
+    // Finishing what a stopped change left must not meet a change that is still going on.
+    TDateiSperrBereich gesperrt(FSperre, SperrTexte(false));
     MitAnzeigePfad([&] { OeffnenOhneAnzeigePfad(datenDatei, indexDatei); });
+}
+
+void TGesamtfahrplan::SperrDateiSetzen(const std::string& indexDatei) {
+    FSperrOrdner = OrdnerTeil(indexDatei);
+    FSperre.DateiSetzen(DateiPfad(FSperrOrdner + GesamtfahrplanSperrName));
+}
+
+TDateiSperre::TTexte TGesamtfahrplan::SperrTexte(bool schreiben) const {
+    std::string ordner = PfadFuerAnzeige(FSperrOrdner);
+    if (ordner.size() > 1 && ordner.back() == '/') ordner.pop_back();
+    TDateiSperre::TTexte texte;
+    texte.Hinweis = "Ein anderes Programm speichert gerade den Gesamtfahrplan. Bitte warten …";
+    texte.Aufgegeben = "Ein anderes Programm speichert seit mehr als " + std::to_string(FSperre.GrenzeMs / 1000) +
+                       " Sekunden den Gesamtfahrplan in " + ordner + ". " +
+                       (schreiben ? "Es wurde nichts gespeichert." : "Der Gesamtfahrplan wurde nicht gelesen.") +
+                       " Bitte versuchen Sie es später noch einmal.";
+    return texte;
+}
+
+bool TGesamtfahrplan::DatenDateiErsetzt() const {
+    std::uint64_t geraet = 0;
+    std::uint64_t knoten = 0;
+    return !DateiKennungLesen(FDatenDatei, geraet, knoten) || geraet != FDatenGeraet || knoten != FDatenKnoten;
+}
+
+void TGesamtfahrplan::DatenDateiMerken() {
+    DatenDateiVergessen();
+    FDatenAnker = ::open(DateiPfad(FDatenDatei).c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat daten {};
+    if (FDatenAnker >= 0 && ::fstat(FDatenAnker, &daten) == 0) {
+        FDatenGeraet = static_cast<std::uint64_t>(daten.st_dev);
+        FDatenKnoten = static_cast<std::uint64_t>(daten.st_ino);
+    }
+}
+
+void TGesamtfahrplan::DatenDateiVergessen() {
+    if (FDatenAnker >= 0) ::close(FDatenAnker);
+    FDatenAnker = -1;
+    FDatenGeraet = FDatenKnoten = 0;
+}
+
+bool TGesamtfahrplan::AndererStandImOrdner() const {
+    const auto istDatei = [](const std::string& name) {
+        std::error_code ec;
+        return fs::is_regular_file(DateiPfad(name), ec);
+    };
+    return FremdGeaendert() || DatenDateiErsetzt() || istDatei(FDatenDatei + ".neu") ||
+           (!FIndexNeuOffen && istDatei(FIndexDatei + ".neu"));
 }
 
 void TGesamtfahrplan::OeffnenOhneAnzeigePfad(const std::string& datenDatei, const std::string& indexDatei) {
@@ -370,6 +422,7 @@ void TGesamtfahrplan::OeffnenOhneAnzeigePfad(const std::string& datenDatei, cons
     std::string inhalt = GanzeDateiLesen(laden);
     Index.AusDatenLaden(laden, inhalt);
     FIndexInhalt = std::move(inhalt);
+    DatenDateiMerken();
     std::error_code ec;
     const auto groesse = static_cast<std::int64_t>(fs::file_size(DateiPfad(datenDatei), ec));
     if (ec) throw EInOutError(datenDatei, IoGrund(ec.value()));
@@ -403,6 +456,8 @@ void TGesamtfahrplan::OrdnerOeffnen(const std::string& lfpOrdner) {
 void TGesamtfahrplan::Erzeugen(const std::string& lfpOrdner) {
     Close();
     const std::string ordner = BackslashAnhaengen(lfpOrdner);
+    SperrDateiSetzen(ordner + GesamtfahrplanIndexName);
+    TDateiSperrBereich gesperrt(FSperre, SperrTexte(true));
     MitAnzeigePfad([&] {
         GanzeDateiSchreiben(ordner + GesamtfahrplanDatenName, {});
         TGesamtfahrplanIndex leer;
@@ -413,6 +468,7 @@ void TGesamtfahrplan::Erzeugen(const std::string& lfpOrdner) {
 
 void TGesamtfahrplan::Close() {
     CloseStream();
+    DatenDateiVergessen();
     CacheLeeren();
     TemporareLinienPlaneEntfernen();
     Index.Clear();
@@ -430,52 +486,78 @@ void TGesamtfahrplan::OpenStream(int modus) {
 }
 
 void TGesamtfahrplan::StreamOeffnen(int modus) {
-    const bool schreiben = (modus & 3) == 2 || (modus & 3) == 1;
-    if (schreiben) {
-        // A write builds on the index as the files hold it now: another program may have committed
-        // changes since this store read them.
-        if (FremdGeaendert()) NeuOeffnen();
-        // The data file is changed through the file operations of the foundation; the stream only reads.
-        errno = 0;
-        const int fd = ::open(DateiPfad(FDatenDatei).c_str(), O_RDWR | O_CLOEXEC);
-        if (fd < 0) throw EInOutError(FDatenDatei, DateiFehlerGrund(errno != 0 ? errno : ENOENT));
-        ::close(fd);
+    if ((modus & 3) == 2 || (modus & 3) == 1) {
+        FSperre.Sperren(SperrTexte(true));
+        try {
+            StreamZumSchreibenOeffnen();
+        } catch (...) {
+            FStream.close();
+            FStream.clear();
+            FStreamOffen = FSchreibModus = false;
+            FSperre.Freigeben();
+            throw;
+        }
+        return;
     }
+    StreamZumLesenOeffnen();
+}
+
+void TGesamtfahrplan::DatenStromOeffnen() {
     errno = 0;
     FStream.open(DateiPfad(FDatenDatei), std::ios::in | std::ios::binary);
     if (!FStream.is_open()) {
         FStream.clear();
         throw EInOutError(FDatenDatei, DateiFehlerGrund(errno != 0 ? errno : ENOENT));
     }
-    FStreamOffen = true;
-    FSchreibModus = schreiben;
-    FDateiGroesse = DateiGroesse();
-    if (!DateiKennungLesen(FDatenDatei, FStromGeraet, FStromKnoten)) FStromGeraet = FStromKnoten = 0;
-    if (schreiben) {
-        // Every byte range that no record uses is found below from the file as it is now; ranges kept
-        // from an earlier bracket may belong to a file another program has replaced since.
-        FLuecken.clear();
-        // Bytes between and behind the records belong to no plan (a change that was stopped before its
-        // gap was removed): those behind the last record are cut off before anything is appended (or
-        // remembered as a gap when that fails), those between records go when the stream is closed.
-        std::vector<std::int64_t> offsets;
-        for (int i = 0; i < Index.Count(); ++i)
-            if (!Index.GetEintrag(i).Temporar) offsets.push_back(Index.GetEintrag(i).Offset);
-        std::ranges::sort(offsets);
-        offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
-        if (!offsets.empty()) LueckeMerken(0, offsets.front());
-        for (std::size_t i = 0; i + 1 < offsets.size(); ++i)
-            LueckeMerken(SatzEnde(offsets[i], FDateiGroesse), offsets[i + 1]);
-        const std::int64_t ende = offsets.empty() ? 0 : SatzEnde(offsets.back(), FDateiGroesse);
-        if (ende < FDateiGroesse) {
-            try {
-                DateiGroesseSetzen(FDatenDatei, ende);
-                FDateiGroesse = ende;
-            } catch (const EInOutError&) {
-                LueckeMerken(ende, FDateiGroesse);
-            }
-        }
+}
+
+void TGesamtfahrplan::StreamZumLesenOeffnen() {
+    // The stream must read the data file the index refers to, checked once it is open. A file replaced
+    // meanwhile is read again under the lock, which keeps the next replacement out until the stream is open.
+    DatenStromOeffnen();
+    if (DatenDateiErsetzt()) {
+        FStream.close();
+        FStream.clear();
+        TDateiSperrBereich gesperrt(FSperre, SperrTexte(false));
+        NeuOeffnen();
+        DatenStromOeffnen();
     }
+    FStreamOffen = true;
+    FSchreibModus = false;
+    // The size of the file the stream reads: the name may already belong to a newer file.
+    FStream.seekg(0, std::ios::end);
+    FDateiGroesse = static_cast<std::int64_t>(FStream.tellg());
+    FStream.seekg(0);
+}
+
+void TGesamtfahrplan::StreamZumSchreibenOeffnen() {
+    // A write builds on the files as they are now (the lock is held): another program may have committed
+    // changes since this store read them, or stopped in the middle of one.
+    if (AndererStandImOrdner()) NeuOeffnen();
+    // The data file is changed through the file operations of the foundation; the stream only reads.
+    errno = 0;
+    const int fd = ::open(DateiPfad(FDatenDatei).c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) throw EInOutError(FDatenDatei, DateiFehlerGrund(errno != 0 ? errno : ENOENT));
+    ::close(fd);
+    DatenStromOeffnen();
+    FStreamOffen = true;
+    FSchreibModus = true;
+    FDateiGroesse = DateiGroesse();
+    // Every byte range that no record uses is found below from the file as it is now; ranges kept from an
+    // earlier bracket may belong to a file another program has replaced since.
+    FLuecken.clear();
+    // Bytes between and behind the records belong to no plan (a change that was stopped before its gap
+    // was removed). They go when the stream is closed, into a new data file: bytes that an older index
+    // referred to are never cut off in place, since a program that read that index may still read them.
+    std::vector<std::int64_t> offsets;
+    for (int i = 0; i < Index.Count(); ++i)
+        if (!Index.GetEintrag(i).Temporar) offsets.push_back(Index.GetEintrag(i).Offset);
+    std::ranges::sort(offsets);
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    if (!offsets.empty()) LueckeMerken(0, offsets.front());
+    for (std::size_t i = 0; i + 1 < offsets.size(); ++i)
+        LueckeMerken(SatzEnde(offsets[i], FDateiGroesse), offsets[i + 1]);
+    LueckeMerken(offsets.empty() ? 0 : SatzEnde(offsets.back(), FDateiGroesse), FDateiGroesse);
 }
 
 void TGesamtfahrplan::CloseStream() {
@@ -484,7 +566,9 @@ void TGesamtfahrplan::CloseStream() {
     const bool schreiben = FStreamOffen && FSchreibModus;
     FStreamOffen = false;
     FSchreibModus = false;
-    if (schreiben && (!FLuecken.empty() || FIndexNeuOffen)) Verdichten();
+    if (!schreiben) return;
+    if (!FLuecken.empty() || FIndexNeuOffen) Verdichten();
+    FSperre.Freigeben();
 }
 
 std::int64_t TGesamtfahrplan::DateiGroesse() const {
@@ -677,16 +761,8 @@ bool TGesamtfahrplan::Verdichten() {
                 luecken.push_back(l);
         }
         FLuecken = luecken;
-        // Gaps at the end: the file is cut; nothing refers to those bytes.
-        std::int64_t groesse = DateiGroesse();
-        while (!FLuecken.empty() && FLuecken.back().second >= groesse) {
-            DateiGroesseSetzen(FDatenDatei, FLuecken.back().first);
-            groesse = FLuecken.back().first;
-            FLuecken.pop_back();
-        }
-        if (FLuecken.empty()) return true;
-
-        // Gaps inside: the records go back to back into a copy, which is put in place with its index.
+        // The records go back to back into a copy, which is put in place with its index. Gaps at the end
+        // too: another program that read an older index may still read a record there from the old file.
         const std::string alt = GanzeDateiLesen(FDatenDatei);
         std::string neu;
         neu.reserve(alt.size());
@@ -703,6 +779,7 @@ bool TGesamtfahrplan::Verdichten() {
             GanzeDateiSchreiben(datenNeu, neu);
             neuerIndex = Index.NeueDateiSchreiben(FIndexDatei);
             DateiUmbenennen(datenNeu, FDatenDatei);
+            DatenDateiMerken();
         } catch (...) {
             // Not put in place: the old pair stays. The index file goes first (see Open).
             IndexZuruecksetzen(vorher);
@@ -1009,12 +1086,7 @@ void TGesamtfahrplan::NeuOeffnen() {
 
 bool TGesamtfahrplan::FremdeAenderungenLaden() {
     if (FIndexDatei.empty() || (FStreamOffen && FSchreibModus)) return false;
-    // The open stream still reads a data file that was replaced: its inode cannot have been reused.
-    std::uint64_t geraet = 0;
-    std::uint64_t knoten = 0;
-    const bool ersetzt = FStreamOffen && (!DateiKennungLesen(FDatenDatei, geraet, knoten) ||
-                                          geraet != FStromGeraet || knoten != FStromKnoten);
-    if (!ersetzt && !FremdGeaendert()) return false;
+    if (!DatenDateiErsetzt() && !FremdGeaendert()) return false;
     const bool offen = FStreamOffen;
     CloseStream();
     NeuOeffnen();

@@ -23,22 +23,35 @@
 //   - Then the index is saved: written completely as "ALLE-LFP.IND.neu" (through a synced temporary
 //     file) and renamed to "ALLE-LFP.IND". The moment "ALLE-LFP.IND.neu" is in place is the commit of
 //     the change; a deleted or replaced record only becomes unreferenced bytes (a gap) in the data file.
-//   - When the write stream is closed (the end of a write bracket), the gaps are removed: gaps at the
-//     end by cutting the file, others by writing the records back to back as "ALLE-LFP.GFP.neu", then
-//     the index for it as "ALLE-LFP.IND.neu", then putting the data file and then the index in place.
-//     Many plans written in one bracket thus cost one copy of the data file, not one per plan.
+//   - When the write stream is closed (the end of a write bracket), the gaps are removed by writing the
+//     records back to back as "ALLE-LFP.GFP.neu", then the index for it as "ALLE-LFP.IND.neu", then
+//     putting the data file and then the index in place. Many plans written in one bracket thus cost one
+//     copy of the data file, not one per plan. Bytes a committed index referred to are never cut off in
+//     place (another program may still read them); only a failed append's own bytes are.
 //   - Open finishes what a stop left: with "ALLE-LFP.GFP.neu" still there the data were not put in
 //     place, and both leftover files are removed (roll back); with only "ALLE-LFP.IND.neu" there it is
 //     renamed to the index (roll forward), or read in place of it when the folder cannot be written.
 // Between changes the files have the layout other programs read: records back to back, each at its
 // index entry's offset.
 //
-// Another program on the same files. The store keeps the bytes of the index file as it last read or
-// wrote them; another program's commit replaces that file. Before the data are opened for writing, the
-// store reads its files again when the index file holds something else (FremdGeaendert), so that a write
-// never builds on another program's old index (which would drop that program's plans or shift its
-// records). Whether one plan was changed by somebody else is told by its stored record
-// (GespeicherterStand): the caller keeps the stand it read and compares it in the write bracket.
+// Other programs on the same files. Changing the files is done under an exclusive lock on the lock file
+// "ALLE-LFP.LCK" beside the index (foundation/system/DateiSperre.h): it is taken when the data are opened
+// for writing and released when the write stream is closed, after the gaps are removed, so a write
+// bracket is one lock call. Opening the store takes it too, since opening finishes what a stopped change
+// left. The system releases the lock of a program that ends or dies. A program that finds the store
+// locked waits: after a second and a half it shows "Ein anderes Programm speichert gerade den
+// Gesamtfahrplan ...", after 30 seconds it gives up with EInOutError naming the folder, having changed
+// nothing. Reading a record takes no lock: no change touches the bytes of a record that a committed
+// index refers to, except the removal of gaps, which writes a new data file; a stream still reading the
+// old one reads it whole.
+// The store keeps the bytes of the index file as it last read or wrote them, and the data file they
+// refer to open (its device and inode tell whether another program has replaced it). In the write bracket, under the lock, it reads its files again when the index
+// file holds something else (FremdGeaendert), the data file was replaced, or a stopped change left its
+// files, so that a write never builds on another program's old index (which would drop that program's
+// plans or shift its records). A read stream is opened on the data file the index refers to (the files
+// are read again under the lock when it was replaced). Whether one plan was changed by somebody else is
+// told by its stored record (GespeicherterStand): the caller keeps the stand it read and compares it in
+// the write bracket.
 //
 #include <cstdint>
 #include <fstream>
@@ -52,6 +65,7 @@
 #include <vector>
 
 #include "foundation/listen/MyList.h"
+#include "foundation/system/DateiSperre.h"
 #include "foundation/system/Fehler.h"
 #include "timetable/plaene/LinienPlan.h"
 #include "timetable/plaene/PlanStand.h"
@@ -62,6 +76,8 @@ class TBesondereLinien;
 
 constexpr const char* GesamtfahrplanDatenName = "ALLE-LFP.GFP";
 constexpr const char* GesamtfahrplanIndexName = "ALLE-LFP.IND";
+// The lock file of the store's changes, beside the index (empty; the lock is the system's).
+constexpr const char* GesamtfahrplanSperrName = "ALLE-LFP.LCK";
 // Open modes of the data stream: reading, and reading and writing (others may not write either way).
 constexpr int GfpModusLesen = 32;
 constexpr int GfpModusLesenSchreiben = 34;
@@ -224,10 +240,10 @@ public:
     TGesamtfahrplan& operator=(const TGesamtfahrplan&) = delete;
 
     // ---- opening and closing ----
-    // Binds the store to the two files: finishes or rolls back a change that a stop interrupted (see
-    // above), checks that the data file opens (EInOutError naming it otherwise), loads the index and checks
-    // that every stored offset lies inside the data file (EInOutError naming the index otherwise). The data
-    // stream stays closed.
+    // Binds the store to the two files, under the lock (see above): finishes or rolls back a change that a
+    // stop interrupted, checks that the data file opens (EInOutError naming it otherwise), loads the index
+    // and checks that every stored offset lies inside the data file (EInOutError naming the index
+    // otherwise). The data stream stays closed.
     void Open(const std::string& datenDatei, const std::string& indexDatei);
     // The start of a run: Open on ALLE-LFP.GFP and ALLE-LFP.IND in the plans folder, then the stream
     // opened for reading. A missing file raises EInOutError "Gesamtfahrplan oder Gesamtfahrplanindex nicht
@@ -239,11 +255,14 @@ public:
     // CloseStream, CacheLeeren, TemporareLinienPlaneEntfernen, the index emptied and unbound.
     void Close();
     // Opens the data stream with the mode (GfpModusLesen / GfpModusLesenSchreiben) when it is closed;
-    // nothing when it is open. EInOutError naming the file when it cannot be opened (for writing, too).
-    // Opened for writing, bytes behind the last record (left by an append that was stopped) are cut off.
+    // nothing when it is open. EInOutError naming the file when it cannot be opened (for writing, too), or
+    // when another program holds the lock too long. For writing the lock is taken and the files are read
+    // again when another program changed them (see above); bytes behind the last record (left by an
+    // append that was stopped) become a gap.
     void OpenStream(int modus);
-    // Closes the stream; a stream open for writing first removes the gaps of the data file (see above).
-    // A failure there keeps the gaps (every plan stays readable) until the next write stream is closed.
+    // Closes the stream; a stream open for writing first removes the gaps of the data file (see above),
+    // then releases the lock. A failure there keeps the gaps (every plan stays readable) until the next
+    // write stream is closed.
     void CloseStream();
     bool GetStreamOffen() const { return FStreamOffen; }
 
@@ -315,10 +334,10 @@ public:
     // True when the index file no longer holds the bytes this store last read or wrote there: another
     // program has committed a change since. Reads the index file (11 bytes a plan), never the data file.
     bool FremdGeaendert() const;
-    // When FremdGeaendert, or when the data file beneath the open read stream was replaced by another
-    // program's removal of gaps: the files are opened again as Open does (finishing what a stop left),
-    // the temporary plans kept, the cache emptied and the stream opened for reading again when it was
-    // open; true then. Nothing while the stream is open for writing. EInOutError as Open.
+    // When FremdGeaendert, or when the data file the index refers to was replaced by another program's
+    // removal of gaps: the files are opened again as Open does (finishing what a stop left), the
+    // temporary plans kept, the cache emptied and the stream opened for reading again when it was open;
+    // true then. Nothing while the stream is open for writing. EInOutError as Open.
     bool FremdeAenderungenLaden();
     // The stored record of the key as the store reads it: its bytes, or none (Gespeichert false) when the
     // index has no stored entry of the key. The stream is opened for reading when it is closed (and closed
@@ -369,12 +388,29 @@ private:
 
     // Reads the index again after another program's change (stream closed); see FremdeAenderungenLaden.
     void NeuOeffnen();
+    // Under the lock, before a write: true when the files are not as this store last read or wrote them
+    // (another program's commit or removal of gaps, or the files a stopped change left).
+    bool AndererStandImOrdner() const;
+    // True when the data file is no longer the one the index was read against.
+    bool DatenDateiErsetzt() const;
+    void DatenDateiMerken();
+    void DatenDateiVergessen();
+    // The lock's texts for a wait that opens the files (schreiben false) or writes them.
+    TDateiSperre::TTexte SperrTexte(bool schreiben) const;
+    void SperrDateiSetzen(const std::string& indexDatei);
+    void StreamZumLesenOeffnen();
+    void StreamZumSchreibenOeffnen();
+    void DatenStromOeffnen();
 
     std::string FIndexDatei;
     std::string FIndexInhalt;  // the bytes of the index file as this store last read or wrote them
-    // The data file the stream reads (device and inode): another program's removal of gaps replaces it.
-    std::uint64_t FStromGeraet = 0;
-    std::uint64_t FStromKnoten = 0;
+    // The data file the index refers to (device and inode): another program's removal of gaps replaces it.
+    // It is held open (FDatenAnker), so that its inode number cannot be given to another file meanwhile.
+    std::uint64_t FDatenGeraet = 0;
+    std::uint64_t FDatenKnoten = 0;
+    int FDatenAnker = -1;
+    TDateiSperre FSperre;
+    std::string FSperrOrdner;  // the folder of the lock file, as the caller wrote it
     bool FStreamOffen = false;
     std::fstream FStream;
     std::string FDatenDatei;

@@ -166,10 +166,14 @@ void ErwarteLueckenlos(const TempOrdner& tmp, TGesamtfahrplan& g) {
     EXPECT_EQ(static_cast<std::int64_t>(daten.size()), erwartet);
 }
 
+// The store's two files and its lock file, which stays (empty).
 void ErwarteKeineResteDateien(const TempOrdner& tmp) {
     for (const auto& eintrag : fs::directory_iterator(tmp.Pfad())) {
         const std::string name = eintrag.path().filename().string();
-        EXPECT_TRUE(name == "ALLE-LFP.GFP" || name == "ALLE-LFP.IND") << name;
+        EXPECT_TRUE(name == "ALLE-LFP.GFP" || name == "ALLE-LFP.IND" || name == "ALLE-LFP.LCK") << name;
+        if (name == "ALLE-LFP.LCK") {
+            EXPECT_EQ(fs::file_size(eintrag.path()), 0u);
+        }
     }
 }
 

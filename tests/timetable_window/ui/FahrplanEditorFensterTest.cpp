@@ -3,7 +3,8 @@
 // window and qdtool showing the saved time; commands from the menus "B&earbeiten" and "&Zeiten" by their
 // keys; in-place editing with F2; closing with unsaved edits and "Nein" leaving the store's files byte for
 // byte; a save after another program has saved the same plan, with its question answered "Nein" and then
-// "Ja". Screenshots of edit mode and of the question are kept.
+// "Ja"; a save that waits for another program saving at the same time. Screenshots of edit mode, of the
+// question and of the notice while waiting are kept.
 #include <gtest/gtest.h>
 
 #include <QtCore/QProcess>
@@ -23,12 +24,15 @@
 #include "foundation/system/Pfade.h"
 #include "foundation/system/Text1252.h"
 #include "foundation/ui/MyDrawGrid.h"
+#include "foundation/ui/KurzMeldungForm.h"
+#include "foundation/ui/ModalSeamUi.h"
 #include "foundation/ui/MyMessageForm.h"
 #include "foundation/zeit/Uhrzeit.h"
 #include "settings/programm/DesktopEinstellungen.h"
 #include "shell/ui/auswahl/HaltestellenDialog.h"
 #include "tests/common/Bildschirmfoto.h"
 #include "tests/common/ModalAntworter.h"
+#include "tests/common/NichtsAbgeschnitten.h"
 #include "tests/common/TestOrdner.h"
 #include "tests/common/WartenAufgezeichnet.h"
 #include "tests/shell/BeispielGlobaleObjekte.h"
@@ -75,6 +79,22 @@ QPoint ZellenMitte(TFahrplanForm& f, int fahrt, int hst) {
     QApplication::processEvents();
     const int spalte = TFahrplanGitterZeichnung::FahrtZuSpalte(fahrt, f.StringGrid1->FixedCols());
     return f.StringGrid1->CellRect(spalte, f.Zeichnung().HStZuZeile(hst)).center();
+}
+
+// Sets the time of a cell as a user does: a double click as the mouse delivers it (the first click, then
+// the second one) and the time typed into the dialog. The number of dialogs asked.
+std::size_t ZeitPerDoppelklick(TFahrplanForm& f, int fahrt, int hst, int zeit) {
+    ModalAntworter antworter([zeit](TModalAnfrage& a) {
+        auto* d = GezeigterDialog<TEditorZeitEingabeDialog>(a);
+        if (!d) return static_cast<int>(mrCancel);
+        Tippen(d->EditZeit, std::to_string(zeit).c_str());
+        QTest::keyClick(d->EditZeit, Qt::Key_Return);
+        return d->result();
+    });
+    const QPoint zelle = ZellenMitte(f, fahrt, hst);
+    QTest::mouseClick(f.StringGrid1->viewport(), Qt::LeftButton, {}, zelle);
+    QTest::mouseDClick(f.StringGrid1->viewport(), Qt::LeftButton, {}, zelle);
+    return antworter.Anfragen.size();
 }
 
 void EditModusPerTaste(TFahrplanForm& f) {
@@ -464,19 +484,7 @@ TEST_F(FahrplanEditorFensterTest, EineZwischendurchGespeicherteAenderungGehtNich
     EXPECT_NE(QdtoolPlan(ordner, "510H", 1).find(" 6.23 "), std::string::npos);
 
     // This window moves the time at Mühlweiler Post by a double click and the time dialog.
-    {
-        ModalAntworter antworter([](TModalAnfrage& a) {
-            auto* d = GezeigterDialog<TEditorZeitEingabeDialog>(a);
-            if (!d) return static_cast<int>(mrCancel);
-            Tippen(d->EditZeit, "636");
-            QTest::keyClick(d->EditZeit, Qt::Key_Return);
-            return d->result();
-        });
-        const QPoint zelle = ZellenMitte(*f, 2, post);
-        QTest::mouseClick(f->StringGrid1->viewport(), Qt::LeftButton, {}, zelle);
-        QTest::mouseDClick(f->StringGrid1->viewport(), Qt::LeftButton, {}, zelle);
-        ASSERT_EQ(antworter.Anfragen.size(), 1u);
-    }
+    ASSERT_EQ(ZeitPerDoppelklick(*f, 2, post, 636), 1u);
     ASSERT_EQ(plan.GetZeit(2, post), 636);
 
     // "Speichern" asks before it writes over the other program's save; "Nein" writes nothing.
@@ -510,4 +518,62 @@ TEST_F(FahrplanEditorFensterTest, EineZwischendurchGespeicherteAenderungGehtNich
     EXPECT_EQ(speichern(mrYes), frage);
     EXPECT_EQ(gespeichert(), (std::vector<int>{622, 636}));
     EXPECT_EQ(QStringZuAnsi(f->StatusPanel[0]->text()), "");
+}
+
+// "Speichern" while another program is saving the same timetable system: after a second and a half the
+// notice over the window says so; once the other program is done, the window saves without a question,
+// and both saves are in the store.
+TEST_F(FahrplanEditorFensterTest, SpeichernWartetMitHinweisAufEinAnderesProgramm) {
+    DesktopEinstellungen->EditorLinie = "510H";
+    TFahrplanForm* f = FensterImEditModus();
+    ASSERT_NE(f, nullptr);
+    const TLinienPlan& plan = f->Modell().Plan();
+    int hst = 1;
+    while (hst < plan.GetHStAnz() && plan.GetZeit(2, hst) == -1) ++hst;
+    const int neu = HHMMSumme(plan.GetZeit(2, hst), 1);
+    ASSERT_EQ(ZeitPerDoppelklick(*f, 2, hst, neu), 1u);
+
+    // The other program is inside its write bracket and has saved 520H-1 there.
+    TGesamtfahrplan anderes(Haltestellen);
+    anderes.OrdnerOeffnen(kopie + "PLAENE\\");
+    anderes.CloseStream();
+    anderes.OpenStream(GfpModusLesenSchreiben);
+    TLinienPlan p520(Haltestellen);
+    ASSERT_TRUE(anderes.LinienPlanLesen("520H", 1, p520));
+    p520.Verlauf = "@Gespeichert vom anderen Programm";
+    ASSERT_TRUE(anderes.LinienPlanSchreiben(p520));
+
+    const THinweisFunktion alterHinweis = HinweisSetzen(&HinweisMitFenster);
+    int gewartet = 0;
+    std::string hinweis;
+    const TWarteFunktion altesWarten = WartenSetzen([&](int ms) {
+        gewartet += ms;
+        if (gewartet != 2000) return;
+        TKurzMeldungForm* meldung = GeteilteKurzMeldung();
+        ASSERT_NE(meldung, nullptr);
+        EXPECT_TRUE(meldung->isVisible());
+        hinweis = QStringZuAnsi(meldung->LabelMeldung->text());
+        EXPECT_GT(BildFarben(Bildschirmfoto(*meldung, "FahrplanEditor_WartenAufAnderesProgramm")), 2);
+        NichtsAbgeschnitten(meldung, "Hinweis beim Warten auf ein anderes Programm");
+        anderes.CloseStream();
+    });
+    {
+        ModalAntworter antworter(mrOk);
+        f->Aktion("ActionSpeichern")->trigger();
+        EXPECT_TRUE(antworter.Anfragen.empty());
+    }
+    WartenSetzen(altesWarten);
+    HinweisSetzen(alterHinweis);
+    EXPECT_EQ(gewartet, 2000);
+    EXPECT_EQ(hinweis, "Ein anderes Programm speichert gerade den Gesamtfahrplan. Bitte warten …");
+    EXPECT_EQ(GeteilteKurzMeldung(), nullptr);
+    EXPECT_EQ(QStringZuAnsi(f->StatusPanel[0]->text()), "");
+
+    TGesamtfahrplan g(Haltestellen);
+    g.OrdnerOeffnen(kopie + "PLAENE\\");
+    TLinienPlan gespeichert(Haltestellen);
+    ASSERT_TRUE(g.LinienPlanLesen("510H", 1, gespeichert));
+    EXPECT_EQ(gespeichert.GetZeit(2, hst), neu);
+    ASSERT_TRUE(g.LinienPlanLesen("520H", 1, gespeichert));
+    EXPECT_EQ(gespeichert.Verlauf, "@Gespeichert vom anderen Programm");
 }
