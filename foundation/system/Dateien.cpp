@@ -201,10 +201,11 @@ void GanzeDateiSchreiben(const std::string& dateiName, const std::string& inhalt
     ordnerSperre.DateiSetzen(ordner, false);
     const std::string anzeige = PfadFuerAnzeige(PfadZuText(ordner));
     TDateiSperrBereich gesperrt(
-        ordnerSperre, {"Ein anderes Programm speichert gerade in denselben Ordner. Bitte warten …",
-                       "Ein anderes Programm speichert seit mehr als " + std::to_string(ordnerSperre.GrenzeMs / 1000) +
-                           " Sekunden in den Ordner " + anzeige + ". Die Datei " + PfadFuerAnzeige(dateiName) +
-                           " wurde nicht gespeichert."});
+        ordnerSperre,
+        {"Ein anderes Programm speichert gerade in denselben Ordner. Bitte warten …",
+         "Ein anderes Programm speichert seit mehr als " + std::to_string(ordnerSperre.GrenzeMs / 1000) +
+             " Sekunden in den Ordner " + anzeige + ". Die Datei " + PfadFuerAnzeige(dateiName) +
+             " wurde nicht gespeichert."});
     // A temporary file left by a save that was stopped goes first; the new one is created afresh, so that
     // nothing left there (a link, a file without write access) can take the bytes.
     if (fs::exists(fs::symlink_status(neu, ec))) Entfernen(neu);

@@ -88,7 +88,8 @@ TKurzMeldungForm* GeteilteKurzMeldung() {
     return Geteilt().data();
 }
 
-void KurzMeldungZeigen(QWidget* OwnerForm, const std::string& Text, QEventLoop::ProcessEventsFlags ereignisse) {
+void KurzMeldungZeigen(QWidget* OwnerForm, const std::string& Text,
+                       QEventLoop::ProcessEventsFlags ereignisse) {
     if (!Geteilt()) Geteilt() = new TKurzMeldungForm(OwnerForm);
     TKurzMeldungForm* meldung = Geteilt();
     FormPositionieren(meldung, OwnerForm, 1);

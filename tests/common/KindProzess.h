@@ -3,6 +3,7 @@
 // function and ends with _exit, never returning into the test. In the child the seam's waits really wait
 // (without the event loop of the test program), notices go nowhere, and every message box is written to
 // stderr and ends the child with status 4 once the work is done: another program here meets no question.
+// An exception that leaves the work is written to stderr too.
 #include <poll.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -10,11 +11,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "foundation/system/Fehler.h"
 #include "foundation/system/KonsolenText.h"
 #include "foundation/system/ModalSeam.h"
 
@@ -35,6 +38,9 @@ inline pid_t KindStarten(const std::function<int()>& arbeit) {
         });
         status = arbeit();
     } catch (...) {
+        KonsolenZeileAusgeben("Ausnahme im Kindprozess " + std::to_string(getpid()) + ": " +
+                                  AusnahmeText(std::current_exception()),
+                              true);
         status = 3;
     }
     if (status == 0 && gemeldet) status = 4;
@@ -52,8 +58,9 @@ inline int KindWarten(pid_t kind) {
 
 // Writers and a reader at the same time, each in a child: the reader reads until every writer has ended
 // (its argument tells whether they have). The exit status of each writer, then the reader's.
-inline std::vector<int> SchreiberNebenLeser(const std::vector<std::function<int()>>& schreiber,
-                                            const std::function<int(const std::function<bool()>& fertig)>& leser) {
+inline std::vector<int> SchreiberNebenLeser(
+    const std::vector<std::function<int()>>& schreiber,
+    const std::function<int(const std::function<bool()>& fertig)>& leser) {
     // The writers hold the pipe's write end until they end, the test until it has waited for them: then
     // the reader finds the pipe at its end.
     int rohr[2];

@@ -390,7 +390,8 @@ TEST_F(FahrplanSpeichernTest, WartetAufEinAnderesProgrammDasGeradeSpeichert) {
     modell->Plan().SetZeit(1, 1, 650);
     modell->GeandertSetzen(true);
     TGesamtfahrplan anderes(Haltestellen);
-    anderes.Open(system.ordner.Text() + "PLAENE\\ALLE-LFP.GFP", system.ordner.Text() + "PLAENE\\ALLE-LFP.IND");
+    anderes.Open(system.ordner.Text() + "PLAENE\\ALLE-LFP.GFP",
+                 system.ordner.Text() + "PLAENE\\ALLE-LFP.IND");
     anderes.OpenStream(GfpModusLesenSchreiben);
     const std::string daten = system.DatenDatei();
     const std::string index = system.IndexDatei();
@@ -400,13 +401,15 @@ TEST_F(FahrplanSpeichernTest, WartetAufEinAnderesProgrammDasGeradeSpeichert) {
         EXPECT_FALSE(Speichern());
         EXPECT_EQ(warten.Gewartet, 30000);
         EXPECT_EQ(warten.Hinweise,
-                  (std::vector<std::string>{"Ein anderes Programm speichert gerade den Gesamtfahrplan. Bitte warten …",
-                                            ""}));
+                  (std::vector<std::string>{
+                      "Ein anderes Programm speichert gerade den Gesamtfahrplan. Bitte warten …", ""}));
     }
-    EXPECT_EQ(texte, std::vector<std::string>{
-                         "Fehler beim Speichern des Fahrplans #BBB5H-1#bbb:\r\rEin anderes Programm speichert seit "
-                         "mehr als 30 Sekunden den Gesamtfahrplan in " +
-                         ordnerAnzeige + ". Es wurde nichts gespeichert. Bitte versuchen Sie es später noch einmal."});
+    EXPECT_EQ(
+        texte,
+        std::vector<std::string>{
+            "Fehler beim Speichern des Fahrplans #BBB5H-1#bbb:\r\rEin anderes Programm speichert seit "
+            "mehr als 30 Sekunden den Gesamtfahrplan in " +
+            ordnerAnzeige + ". Es wurde nichts gespeichert. Bitte versuchen Sie es später noch einmal."});
     EXPECT_EQ(system.DatenDatei(), daten);
     EXPECT_EQ(system.IndexDatei(), index);
     EXPECT_TRUE(modell->Geandert);

@@ -368,17 +368,19 @@ TDateiSperre::TTexte TGesamtfahrplan::SperrTexte(bool schreiben) const {
     if (ordner.size() > 1 && ordner.back() == '/') ordner.pop_back();
     TDateiSperre::TTexte texte;
     texte.Hinweis = "Ein anderes Programm speichert gerade den Gesamtfahrplan. Bitte warten …";
-    texte.Aufgegeben = "Ein anderes Programm speichert seit mehr als " + std::to_string(FSperre.GrenzeMs / 1000) +
-                       " Sekunden den Gesamtfahrplan in " + ordner + ". " +
-                       (schreiben ? "Es wurde nichts gespeichert." : "Der Gesamtfahrplan wurde nicht gelesen.") +
-                       " Bitte versuchen Sie es später noch einmal.";
+    texte.Aufgegeben =
+        "Ein anderes Programm speichert seit mehr als " + std::to_string(FSperre.GrenzeMs / 1000) +
+        " Sekunden den Gesamtfahrplan in " + ordner + ". " +
+        (schreiben ? "Es wurde nichts gespeichert." : "Der Gesamtfahrplan wurde nicht gelesen.") +
+        " Bitte versuchen Sie es später noch einmal.";
     return texte;
 }
 
 bool TGesamtfahrplan::DatenDateiErsetzt() const {
     std::uint64_t geraet = 0;
     std::uint64_t knoten = 0;
-    return !DateiKennungLesen(FDatenDatei, geraet, knoten) || geraet != FDatenGeraet || knoten != FDatenKnoten;
+    return !DateiKennungLesen(FDatenDatei, geraet, knoten) || geraet != FDatenGeraet ||
+           knoten != FDatenKnoten;
 }
 
 void TGesamtfahrplan::DatenDateiMerken() {

@@ -45,13 +45,13 @@
 // index refers to, except the removal of gaps, which writes a new data file; a stream still reading the
 // old one reads it whole.
 // The store keeps the bytes of the index file as it last read or wrote them, and the data file they
-// refer to open (its device and inode tell whether another program has replaced it). In the write bracket, under the lock, it reads its files again when the index
-// file holds something else (FremdGeaendert), the data file was replaced, or a stopped change left its
-// files, so that a write never builds on another program's old index (which would drop that program's
-// plans or shift its records). A read stream is opened on the data file the index refers to (the files
-// are read again under the lock when it was replaced). Whether one plan was changed by somebody else is
-// told by its stored record (GespeicherterStand): the caller keeps the stand it read and compares it in
-// the write bracket.
+// refer to open (its device and inode tell whether another program has replaced it). In the write
+// bracket, under the lock, it reads its files again when the index file holds something else
+// (FremdGeaendert), the data file was replaced, or a stopped change left its files, so that a write never
+// builds on another program's old index (which would drop that program's plans or shift its records). A
+// read stream is opened on the data file the index refers to (the files are read again under the lock
+// when it was replaced). Whether one plan was changed by somebody else is told by its stored record
+// (GespeicherterStand): the caller keeps the stand it read and compares it in the write bracket.
 //
 #include <cstdint>
 #include <fstream>

@@ -23,8 +23,8 @@
 //              LSkBESCHR.TXT and MARLBECK.TXT (line sketches)
 //   SYSTEM\    Qd.sch, OPNVSY.TTF, OPNVSY2.TTF, QDZEICH.TTF (the program's fonts and their symbol table)
 //   symbols\   UBahn_96px.png, SBahn_96px.png, ABahn_96px.png, ... (pictures of the HTML pages)
-//   PLAENE\    ALLE-LFP.GFP, ALLE-LFP.IND (the line timetables and the stored tariff plans), ALLE-LFP.LCK (the
-//              store's lock file, empty)
+//   PLAENE\    ALLE-LFP.GFP, ALLE-LFP.IND (the line timetables and the stored tariff plans),
+//              ALLE-LFP.LCK (the store's lock file, empty)
 //   TABELLEN\  HALTSTEL.TAB, LINIEN.TAB (from the line timetables), KNOTEN.IND, KNOTEN.AJM
 //   STRASSEN\  STRASSEN.STR, KRANKENH.STR, EIGENE.STR, ORTE.STR, STTEILE.TXT, WISSEN.STR (small sample: schools)
 //   Schülerstatistik\  Schulen.csv, Schüler.csv, Gruppen.csv (small sample: the school-transport lists)

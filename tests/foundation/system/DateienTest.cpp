@@ -218,7 +218,8 @@ namespace {
 
 // The content of save number n by the program with the letter: a head naming both, then many bytes.
 std::string GleichzeitigInhalt(char programm, int n) {
-    return std::string(1, programm) + std::to_string(n) + "\n" + std::string(128 * 1024, programm) + "\nENDE\n";
+    return std::string(1, programm) + std::to_string(n) + "\n" + std::string(128 * 1024, programm) +
+           "\nENDE\n";
 }
 
 // True when the bytes are one whole save of GleichzeitigInhalt.
@@ -239,7 +240,8 @@ TEST(GanzeDateiSchreiben, ZweiProgrammeSpeichernDieselbeDateiNacheinander) {
     constexpr int kSpeicherungen = 150;
     const auto schreiber = [&](char programm) {
         return [&datei, programm] {
-            for (int n = 1; n <= kSpeicherungen; ++n) GanzeDateiSchreiben(datei, GleichzeitigInhalt(programm, n));
+            for (int n = 1; n <= kSpeicherungen; ++n)
+                GanzeDateiSchreiben(datei, GleichzeitigInhalt(programm, n));
             return 0;
         };
     };
@@ -250,7 +252,8 @@ TEST(GanzeDateiSchreiben, ZweiProgrammeSpeichernDieselbeDateiNacheinander) {
     };
     EXPECT_EQ(SchreiberNebenLeser({schreiber('A'), schreiber('B')}, leser), (std::vector<int>{0, 0, 0}));
     const std::string zuletzt = tmp.Lesen("LISTE.TXT");
-    EXPECT_TRUE(zuletzt == GleichzeitigInhalt('A', kSpeicherungen) || zuletzt == GleichzeitigInhalt('B', kSpeicherungen))
+    EXPECT_TRUE(zuletzt == GleichzeitigInhalt('A', kSpeicherungen) ||
+                zuletzt == GleichzeitigInhalt('B', kSpeicherungen))
         << zuletzt.substr(0, zuletzt.find('\n'));
     EXPECT_EQ(DateienIm(tmp), 1u);
 }

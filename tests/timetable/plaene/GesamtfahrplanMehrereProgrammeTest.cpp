@@ -59,7 +59,7 @@ int GelesenVersion(TGesamtfahrplan& g, const std::string& linie) {
     return plan.GetFahrtenAnzahl() == 1 + version % 4 ? version : -2;
 }
 
-std::vector<std::string> Linien(char programm, int anzahl) {
+std::vector<std::string> ProgrammLinien(char programm, int anzahl) {
     std::vector<std::string> linien;
     for (int i = 1; i <= anzahl; ++i) linien.push_back(std::string(1, programm) + std::to_string(i));
     return linien;
@@ -72,12 +72,13 @@ protected:
         TGesamtfahrplan g(nullptr);
         g.Erzeugen(ordner.Text());
         for (const char programm : {'A', 'B', 'N'})
-            for (const std::string& linie : Linien(programm, kJeProgramm)) ASSERT_TRUE(VersionSchreiben(g, linie, 0));
+            for (const std::string& linie : ProgrammLinien(programm, kJeProgramm))
+                ASSERT_TRUE(VersionSchreiben(g, linie, 0));
     }
 
     // Every plan of the program in the version; the first key that is not, with what it holds.
     ::testing::AssertionResult AlleIn(TGesamtfahrplan& g, char programm, int version) {
-        for (const std::string& linie : Linien(programm, kJeProgramm))
+        for (const std::string& linie : ProgrammLinien(programm, kJeProgramm))
             if (const int gelesen = GelesenVersion(g, linie); gelesen != version)
                 return ::testing::AssertionFailure() << linie << " hat Fassung " << gelesen;
         return ::testing::AssertionSuccess();
@@ -98,7 +99,7 @@ TEST_F(GesamtfahrplanMehrereProgramme, ZweiSchreiberUndEinLeserVerlierenNichts) 
             TGesamtfahrplan g(nullptr);
             g.OrdnerOeffnen(ordnerText);
             for (int runde = 1; runde <= kRunden; ++runde)
-                for (const std::string& linie : Linien(programm, kJeProgramm))
+                for (const std::string& linie : ProgrammLinien(programm, kJeProgramm))
                     if (!VersionSchreiben(g, linie, runde)) return 1;
             return 0;
         };
@@ -114,7 +115,7 @@ TEST_F(GesamtfahrplanMehrereProgramme, ZweiSchreiberUndEinLeserVerlierenNichts) 
             TGesamtfahrplan& g = runde % 2 == 0 ? offen : neu;
             if (&g == &neu) neu.OrdnerOeffnen(ordnerText);
             for (const char programm : {'A', 'B', 'N'})
-                for (const std::string& linie : Linien(programm, kJeProgramm))
+                for (const std::string& linie : ProgrammLinien(programm, kJeProgramm))
                     if (GelesenVersion(g, linie) < 0) return 1;
         }
         return 0;
@@ -148,7 +149,8 @@ TEST_F(GesamtfahrplanMehrereProgramme, WerDenGesamtfahrplanGesperrtFindetWartetU
     EXPECT_TRUE(VersionSchreiben(zweites, "B1", 1));
     EXPECT_EQ(warten.Gewartet, 5000);
     EXPECT_EQ(warten.Hinweise,
-              (std::vector<std::string>{"Ein anderes Programm speichert gerade den Gesamtfahrplan. Bitte warten …", ""}));
+              (std::vector<std::string>{
+                  "Ein anderes Programm speichert gerade den Gesamtfahrplan. Bitte warten …", ""}));
     TGesamtfahrplan drittes(nullptr);
     drittes.OrdnerOeffnen(ordner.Text());
     EXPECT_EQ(GelesenVersion(drittes, "A1"), 1);
@@ -198,9 +200,10 @@ TEST_P(GesamtfahrplanZuLangeGesperrt, NachDreissigSekundenEineMeldungMitDemOrdne
         GetParam().Tun(zweites, ordner.Text());
         ADD_FAILURE() << "nicht aufgegeben";
     } catch (const EInOutError& fehler) {
-        EXPECT_EQ(fehler.Message, "Ein anderes Programm speichert seit mehr als 30 Sekunden den Gesamtfahrplan in " +
-                                      ordnerAnzeige + ". " + GetParam().Schluss +
-                                      " Bitte versuchen Sie es später noch einmal.");
+        EXPECT_EQ(fehler.Message,
+                  "Ein anderes Programm speichert seit mehr als 30 Sekunden den Gesamtfahrplan in " +
+                      ordnerAnzeige + ". " + GetParam().Schluss +
+                      " Bitte versuchen Sie es später noch einmal.");
     }
     EXPECT_EQ(warten.Gewartet, 30000);
     ASSERT_EQ(warten.Hinweise.size(), 2u);
