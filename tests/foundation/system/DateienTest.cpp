@@ -1,6 +1,6 @@
 // Saving a whole file: a synced temporary file that replaces the old one; every failing step leaves the
 // old file byte for byte, no temporary file behind, and a German reason; saves of several programs into
-// one file follow each other whole.
+// one file follow each other whole, and a save waits for another one in its folder.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -12,10 +12,13 @@
 #include <system_error>
 #include <vector>
 
+#include "foundation/system/DateiSperre.h"
 #include "foundation/system/Dateien.h"
 #include "foundation/system/Fehler.h"
+#include "foundation/system/Pfade.h"
 #include "tests/common/DateiGroesseBegrenzt.h"
 #include "tests/common/DateiSchrittStoerung.h"
+#include "tests/common/GesperrtWarten.h"
 #include "tests/common/KindProzess.h"
 #include "tests/common/TempOrdner.h"
 
@@ -256,4 +259,37 @@ TEST(GanzeDateiSchreiben, ZweiProgrammeSpeichernDieselbeDateiNacheinander) {
                 zuletzt == GleichzeitigInhalt('B', kSpeicherungen))
         << zuletzt.substr(0, zuletzt.find('\n'));
     EXPECT_EQ(DateienIm(tmp), 1u);
+}
+
+// Another program saving into the folder: the save waits with the notice and then writes, or after 30
+// seconds gives up naming the folder and the file, and the old file stays.
+TEST(GanzeDateiSchreiben, WartetAufEinenAnderenSpeicherndenImOrdner) {
+    TempOrdner tmp{TempOrdner::ImSpeicher{}};
+    tmp.Schreiben("LISTE.TXT", "alt");
+    TDateiSperre anderer;
+    anderer.DateiSetzen(tmp.Pfad(), false);
+    anderer.Sperren({});
+    GesperrtWarten warten;
+    const std::string ordner = PfadFuerAnzeige(PfadZuText(tmp.Pfad()));
+    try {
+        GanzeDateiSchreiben(tmp.Text() + "LISTE.TXT", "neu");
+        ADD_FAILURE() << "nicht aufgegeben";
+    } catch (const EInOutError& fehler) {
+        EXPECT_EQ(fehler.Message, "Ein anderes Programm speichert seit mehr als 30 Sekunden in den Ordner " +
+                                      ordner + ". Die Datei " + ordner +
+                                      "/LISTE.TXT wurde nicht gespeichert.");
+    }
+    EXPECT_EQ(warten.Gewartet, 30000);
+    EXPECT_EQ(tmp.Lesen("LISTE.TXT"), "alt");
+    EXPECT_EQ(DateienIm(tmp), 1u);
+
+    warten.Gewartet = 0;
+    warten.Hinweise.clear();
+    warten.Bei(2000, [&] { anderer.Freigeben(); });
+    GanzeDateiSchreiben(tmp.Text() + "LISTE.TXT", "neu");
+    EXPECT_EQ(warten.Gewartet, 2000);
+    EXPECT_EQ(warten.Hinweise,
+              (std::vector<std::string>{
+                  "Ein anderes Programm speichert gerade in denselben Ordner. Bitte warten …", ""}));
+    EXPECT_EQ(tmp.Lesen("LISTE.TXT"), "neu");
 }

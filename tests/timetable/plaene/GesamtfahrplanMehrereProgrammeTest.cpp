@@ -2,7 +2,8 @@
 // processes (forks of the test program) write their own plans without pause while another reads. Every
 // plan ends as its writer last saved it, nobody's plan is lost, the store opens, and the reader never
 // meets an error. A program that finds the store locked waits with a notice and then writes, or gives up
-// after 30 seconds having written nothing; a program killed inside its write bracket leaves the lock free.
+// after 30 seconds having written nothing; a program killed inside its write bracket leaves the lock free;
+// a read stream opened after another program replaced the data file reads it with the new index.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -157,6 +158,25 @@ TEST_F(GesamtfahrplanMehrereProgramme, WerDenGesamtfahrplanGesperrtFindetWartetU
     EXPECT_EQ(GelesenVersion(drittes, "B1"), 1);
     EXPECT_EQ(GelesenVersion(drittes, "A2"), 0);
     EXPECT_EQ(drittes.Index.Count(), 3 * kJeProgramm);
+}
+
+// The first program's stream is closed while the second rewrites a plan in the middle, which replaces the
+// data file: opening the stream again reads the files anew, so no record is looked for where the old
+// index had it.
+TEST_F(GesamtfahrplanMehrereProgramme, EinGeoeffneterStromLiestDieErsetzteDatenDateiMitIhremIndex) {
+    TGesamtfahrplan erstes(nullptr);
+    TGesamtfahrplan zweites(nullptr);
+    erstes.OrdnerOeffnen(ordner.Text());
+    zweites.OrdnerOeffnen(ordner.Text());
+    erstes.CloseStream();
+    ASSERT_TRUE(VersionSchreiben(zweites, "A2", 3));
+
+    ModalAntworter keineMeldung;
+    erstes.OpenStream(GfpModusLesen);
+    EXPECT_EQ(GelesenVersion(erstes, "A2"), 3);
+    EXPECT_TRUE(AlleIn(erstes, 'B', 0));
+    EXPECT_TRUE(AlleIn(erstes, 'N', 0));
+    EXPECT_TRUE(keineMeldung.Anfragen.empty());
 }
 
 namespace {

@@ -31,6 +31,7 @@
 #include "settings/programm/DesktopEinstellungen.h"
 #include "shell/ui/auswahl/HaltestellenDialog.h"
 #include "tests/common/Bildschirmfoto.h"
+#include "tests/common/GesperrtWarten.h"
 #include "tests/common/ModalAntworter.h"
 #include "tests/common/NichtsAbgeschnitten.h"
 #include "tests/common/TestOrdner.h"
@@ -543,12 +544,11 @@ TEST_F(FahrplanEditorFensterTest, SpeichernWartetMitHinweisAufEinAnderesProgramm
     p520.Verlauf = "@Gespeichert vom anderen Programm";
     ASSERT_TRUE(anderes.LinienPlanSchreiben(p520));
 
-    const THinweisFunktion alterHinweis = HinweisSetzen(&HinweisMitFenster);
-    int gewartet = 0;
+    // The notice as the program shows it; two seconds into the wait the other program is done.
+    GesperrtWarten sperrWarten;
+    HinweisSetzen(&HinweisMitFenster);
     std::string hinweis;
-    const TWarteFunktion altesWarten = WartenSetzen([&](int ms) {
-        gewartet += ms;
-        if (gewartet != 2000) return;
+    sperrWarten.Bei(2000, [&] {
         TKurzMeldungForm* meldung = GeteilteKurzMeldung();
         ASSERT_NE(meldung, nullptr);
         EXPECT_TRUE(meldung->isVisible());
@@ -562,9 +562,7 @@ TEST_F(FahrplanEditorFensterTest, SpeichernWartetMitHinweisAufEinAnderesProgramm
         f->Aktion("ActionSpeichern")->trigger();
         EXPECT_TRUE(antworter.Anfragen.empty());
     }
-    WartenSetzen(altesWarten);
-    HinweisSetzen(alterHinweis);
-    EXPECT_EQ(gewartet, 2000);
+    EXPECT_EQ(sperrWarten.Gewartet, 2000);
     EXPECT_EQ(hinweis, "Ein anderes Programm speichert gerade den Gesamtfahrplan. Bitte warten …");
     EXPECT_EQ(GeteilteKurzMeldung(), nullptr);
     EXPECT_EQ(QStringZuAnsi(f->StatusPanel[0]->text()), "");
